@@ -1,0 +1,28 @@
+// Key wait, key poll, the counted key, input routing and system keys, over
+// the state the window procedure keeps. Codes 1 and 2 in a wait list stand
+// for the left and right mouse buttons; other codes are virtual keys.
+#pragma once
+
+namespace ymSystem {
+
+// 1 while input is routed away from the game (only the captured key is kept).
+extern int InputSuspended;
+// 0: every system key is swallowed; 2: only Alt itself; other: passed on.
+extern int AltMode;
+
+// The common path of a key press (the window procedure's WM_KEYDOWN).
+void OnKeyDown(int virtualKey);
+void SetActive(int flag);
+
+// Waits for one of the codes (ended by 0) to be pressed and released;
+// returns it on the call that sees the release, else 0. One call per frame.
+int WaitKey(int code, ...);
+// Four-state poll: 0 up, 1 pressed this poll, 3 held, 2 released this poll.
+void GetKey(int virtualKey, int* state);
+void SetCountKey(int virtualKey);
+int GetKeyCount();
+void SuspendInput();
+void ResumeInput();
+void SetAltMode(int mode);
+
+}  // namespace ymSystem

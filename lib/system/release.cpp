@@ -1,0 +1,24 @@
+#include "lib/system/release.h"
+
+#include "lib/input/pointer.h"
+#include "lib/system/app_state.h"
+#include "platform/window.h"
+
+namespace ymSystem {
+
+int Release() {
+    if (App.released == 1) return 1;
+    App.released = 1;
+    UnclipCursor();
+    // Fonts, sound and graphics release here, in that order, as those
+    // modules arrive.
+    if (App.mutex != nullptr) {
+        platform::ReleaseInstanceLock(App.mutex);
+        App.mutex = nullptr;
+    }
+    if (App.closeState == 0) platform::PostMessage(App.window, platform::WM_CLOSE, 0, 0);
+    App.closeState = 2;
+    return 1;
+}
+
+}  // namespace ymSystem

@@ -1,0 +1,201 @@
+// The SDL window edge: one real window, native events into our queue, the
+// pointer, the message boxes.
+#include "platform/host/sdl/sdl_window.h"
+
+#include <cstdio>
+#include <ctime>
+
+#include "platform/host/host.h"
+#include "platform/input_events.h"
+
+namespace platform::sdl {
+namespace {
+
+SDL_Window* gWindow = nullptr;
+bool gVideoTried = false;
+bool gVideoUp = false;
+
+void Deliver(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_QUIT:
+            input::CloseRequested();
+            break;
+        case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_CLOSE: input::CloseRequested(); break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED: input::Activate(true); break;
+                case SDL_WINDOWEVENT_FOCUS_LOST: input::Activate(false); break;
+                case SDL_WINDOWEVENT_MOVED: input::Moved(e.window.data1, e.window.data2); break;
+                default: break;
+            }
+            break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            const std::uint32_t key = VirtualKeyFromSdl(e.key.keysym.sym);
+            const bool alt = (e.key.keysym.mod & KMOD_ALT) != 0;
+            if (e.type == SDL_KEYDOWN) {
+                input::KeyDown(key, alt, e.key.repeat != 0);
+            } else {
+                input::KeyUp(key, alt);
+            }
+            break;
+        }
+        case SDL_MOUSEMOTION:
+            input::MouseMove(e.motion.x, e.motion.y);
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            const int button = e.button.button == SDL_BUTTON_LEFT    ? 1
+                               : e.button.button == SDL_BUTTON_RIGHT ? 2
+                                                                     : 0;
+            input::MouseButton(button, e.type == SDL_MOUSEBUTTONDOWN, e.button.x, e.button.y);
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+bool OpenWindow(const char* titleUtf8, int x, int y, int w, int h, bool* noDisplay) {
+    *noDisplay = false;
+    if (!EnsureVideo()) {
+        *noDisplay = true;
+        return false;
+    }
+    // A fixed-size window: no resize handles and so no maximise.
+    gWindow = SDL_CreateWindow(titleUtf8, x, y, w, h, SDL_WINDOW_SHOWN);
+    if (gWindow == nullptr) return false;
+    SDL_SetWindowResizable(gWindow, SDL_FALSE);
+    int cx = 0, cy = 0;
+    SDL_GetWindowPosition(gWindow, &cx, &cy);
+    input::Moved(cx, cy);
+    return true;
+}
+
+void CloseWindow() {
+    if (gWindow != nullptr) SDL_DestroyWindow(gWindow);
+    gWindow = nullptr;
+}
+
+void RaiseWindow() {
+    if (gWindow == nullptr) return;
+    SDL_RestoreWindow(gWindow);
+    SDL_RaiseWindow(gWindow);
+}
+
+void SetTopmost() {
+    if (gWindow != nullptr) SDL_SetWindowAlwaysOnTop(gWindow, SDL_TRUE);
+}
+
+void PumpEvents(int waitMs) {
+    if (!gVideoUp) return;
+    SDL_Event e;
+    if (waitMs > 0) {
+        if (SDL_WaitEventTimeout(&e, waitMs) == 0) return;
+        Deliver(e);
+    }
+    while (SDL_PollEvent(&e) != 0) Deliver(e);
+}
+
+std::uint32_t Ticks() { return SDL_GetTicks(); }
+
+std::int64_t Calendar() { return static_cast<std::int64_t>(std::time(nullptr)); }
+
+void Idle() { SDL_Delay(0); }
+
+void DesktopSize(int* width, int* height) {
+    *width = 0;
+    *height = 0;
+    SDL_DisplayMode mode;
+    if (EnsureVideo() && SDL_GetDesktopDisplayMode(0, &mode) == 0) {
+        *width = mode.w;
+        *height = mode.h;
+    }
+}
+
+void ShowCursorEdge(bool visible) {
+    if (gVideoUp) SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
+}
+
+POINT CursorPos() {
+    int x = 0, y = 0;
+    if (gVideoUp) SDL_GetGlobalMouseState(&x, &y);
+    return POINT{x, y};
+}
+
+void WarpCursor(int desktopX, int desktopY) {
+    if (gVideoUp) SDL_WarpMouseGlobal(desktopX, desktopY);
+}
+
+void ConfineCursor(const RECT* rect) {
+    if (gWindow == nullptr) return;
+    if (rect == nullptr) {
+        SDL_SetWindowMouseRect(gWindow, nullptr);
+        return;
+    }
+    int wx = 0, wy = 0;
+    SDL_GetWindowPosition(gWindow, &wx, &wy);
+    const SDL_Rect r{rect->left - wx, rect->top - wy, rect->right - rect->left,
+                     rect->bottom - rect->top};
+    SDL_SetWindowMouseRect(gWindow, &r);
+}
+
+void EnableTextInput(bool on) {
+    if (!gVideoUp) return;
+    if (on) {
+        SDL_StartTextInput();
+    } else {
+        SDL_StopTextInput();
+    }
+}
+
+int MessageBoxEdge(const char* text, const char* caption, std::uint32_t style) {
+    const bool question = (style & 0xF) == MB_YESNO;
+    const SDL_MessageBoxButtonData okButton[] = {
+        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, IDOK, "OK"}};
+    const SDL_MessageBoxButtonData yesNo[] = {
+        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, IDYES, "はい"},
+        {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, IDNO, "いいえ"}};
+    SDL_MessageBoxData box{};
+    box.flags = (style & 0xF0) == MB_ICONQUESTION ? SDL_MESSAGEBOX_INFORMATION : SDL_MESSAGEBOX_WARNING;
+    box.window = gWindow;
+    box.title = caption;
+    box.message = text;
+    box.numbuttons = question ? 2 : 1;
+    box.buttons = question ? yesNo : okButton;
+    int answer = question ? IDNO : IDOK;
+    if (SDL_ShowMessageBox(&box, &answer) != 0) {
+        // No box could be shown: say it on the terminal rather than lose it.
+        std::fprintf(stderr, "%s: %s\n", caption, text);
+        return question ? IDNO : IDOK;
+    }
+    return answer;
+}
+
+// SDL has no system beep; the terminal bell is the nearest one.
+void Beep() { std::fputc('\a', stderr); }
+
+}  // namespace
+
+SDL_Window* TheWindow() { return gWindow; }
+
+bool EnsureVideo() {
+    if (!gVideoTried) {
+        gVideoTried = true;
+        gVideoUp = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    }
+    return gVideoUp;
+}
+
+}  // namespace platform::sdl
+
+namespace platform::host {
+
+const WindowEdge kSdlWindow = {
+    sdl::OpenWindow,    sdl::CloseWindow,   sdl::RaiseWindow,  sdl::SetTopmost,
+    sdl::PumpEvents,    sdl::Ticks,         sdl::Calendar,     sdl::Idle,
+    sdl::DesktopSize,   sdl::ShowCursorEdge, sdl::CursorPos,   sdl::WarpCursor,
+    sdl::ConfineCursor, sdl::EnableTextInput, sdl::MessageBoxEdge, sdl::Beep,
+};
+
+}  // namespace platform::host

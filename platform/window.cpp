@@ -1,0 +1,202 @@
+// The shared window state: one window, one queue, cursor count, key state.
+#include "platform/window.h"
+
+#include <cstring>
+#include <string>
+
+#include "platform/host/host.h"
+#include "platform/instance_lock.h"
+#include "platform/text_encoding.h"
+#include "platform/window_state.h"
+
+namespace platform {
+
+struct Window {
+    int unused;
+};
+
+namespace detail {
+
+WindowState gWindow;
+
+bool Enqueue(const MSG& message) {
+    if (gWindow.queueCount == kQueueCapacity) return false;  // a full queue drops new input
+    gWindow.queue[(gWindow.queueHead + gWindow.queueCount) % kQueueCapacity] = message;
+    ++gWindow.queueCount;
+    return true;
+}
+
+}  // namespace detail
+
+using detail::gWindow;
+
+namespace {
+
+Window theWindow;
+
+// Lets the host and the instance lock turn what has arrived into messages.
+void Pump(int waitMs) {
+    PollRaiseRequests();
+    host::Window().pumpEvents(waitMs);
+}
+
+bool TakeMessage(MSG* message) {
+    if (gWindow.queueCount == 0) return false;
+    *message = gWindow.queue[gWindow.queueHead];
+    gWindow.queueHead = (gWindow.queueHead + 1) % detail::kQueueCapacity;
+    --gWindow.queueCount;
+    return true;
+}
+
+}  // namespace
+
+void RegisterWindowClass(const char* className, WNDPROC procedure, std::uint32_t classStyle) {
+    std::strncpy(gWindow.className, className, sizeof gWindow.className - 1);
+    gWindow.procedure = procedure;
+    gWindow.classStyle = classStyle;
+}
+
+HWND CreateMainWindow(const char* className, const char* title, std::uint32_t style, int x, int y,
+                      int w, int h) {
+    gWindow.noDisplay = false;
+    if (std::strcmp(className, gWindow.className) != 0 || gWindow.procedure == nullptr) {
+        return nullptr;
+    }
+    gWindow.style = style;
+    std::string titleUtf8 = Cp932ToUtf8(title);
+    if (!host::Window().openWindow(titleUtf8.c_str(), x, y, w, h, &gWindow.noDisplay)) {
+        return nullptr;
+    }
+    gWindow.window = &theWindow;
+    return gWindow.window;
+}
+
+bool LastCreateFoundNoDisplay() { return gWindow.noDisplay; }
+
+void ShowWindow(HWND, int) {}
+
+void UpdateWindow(HWND) {}
+
+void SetWindowTopmost(HWND window) {
+    if (window != nullptr) host::Window().setTopmost();
+}
+
+void SetForegroundWindow(HWND window) {
+    if (window != nullptr) host::Window().raiseWindow();
+}
+
+void DestroyWindow(HWND window) {
+    if (window == nullptr || window != gWindow.window) return;
+    SendMessage(window, WM_DESTROY, 0, 0);
+    host::Window().closeWindow();
+    gWindow.window = nullptr;
+}
+
+HWND MainWindow() { return gWindow.window; }
+
+bool PeekMessage(MSG* message) {
+    if (gWindow.queueCount == 0) Pump(0);
+    return TakeMessage(message);
+}
+
+void WaitMessage() {
+    while (gWindow.queueCount == 0) Pump(100);
+}
+
+void PostMessage(HWND window, std::uint32_t message, WPARAM wParam, LPARAM lParam) {
+    detail::Enqueue(MSG{window, message, wParam, lParam});
+}
+
+void PostQuitMessage(int exitCode) {
+    detail::Enqueue(MSG{nullptr, WM_QUIT, static_cast<WPARAM>(exitCode), 0});
+}
+
+LRESULT DispatchMessage(const MSG* message) {
+    return SendMessage(message->hwnd, message->message, message->wParam, message->lParam);
+}
+
+LRESULT SendMessage(HWND window, std::uint32_t message, WPARAM wParam, LPARAM lParam) {
+    if (window == nullptr || window != gWindow.window || gWindow.procedure == nullptr) return 0;
+    return gWindow.procedure(window, message, wParam, lParam);
+}
+
+LRESULT DefWindowProc(HWND window, std::uint32_t message, WPARAM wParam, LPARAM) {
+    switch (message) {
+        case WM_CLOSE:
+            DestroyWindow(window);
+            return 0;
+        case WM_SYSCOMMAND:
+            if ((wParam & 0xFFF0) == SC_CLOSE) PostMessage(window, WM_CLOSE, 0, 0);
+            return 0;
+        case WM_SYSKEYDOWN:
+            // Alt+F4 asks the window to close, as the system menu would.
+            if (wParam == VK_F4 && (GetAsyncKeyState(VK_MENU) & 0x8000)) {
+                PostMessage(window, WM_SYSCOMMAND, SC_CLOSE, 0);
+            }
+            return 0;
+        default:
+            return 0;
+    }
+}
+
+int GetSystemMetrics(int index) {
+    switch (index) {
+        case SM_CXSCREEN: {
+            int w = 0, h = 0;
+            host::Window().desktopSize(&w, &h);
+            return w;
+        }
+        case SM_CYSCREEN: {
+            int w = 0, h = 0;
+            host::Window().desktopSize(&w, &h);
+            return h;
+        }
+        case SM_CXDOUBLECLK:
+        case SM_CYDOUBLECLK:
+            return 4;
+        default:
+            // Caption, border, edge and dialog frame: the window manager draws
+            // them outside the client area we ask for, so they add nothing.
+            return 0;
+    }
+}
+
+int ShowCursor(bool show) {
+    gWindow.cursorCount += show ? 1 : -1;
+    host::Window().showCursor(gWindow.cursorCount >= 0);
+    return gWindow.cursorCount;
+}
+
+POINT GetCursorPos() { return host::Window().cursorPos(); }
+
+void SetCursorPos(int desktopX, int desktopY) { host::Window().warpCursor(desktopX, desktopY); }
+
+void ClipCursor(const RECT* desktopRect) {
+    gWindow.cursorClipped = desktopRect != nullptr;
+    if (desktopRect != nullptr) gWindow.cursorClip = *desktopRect;
+    host::Window().confineCursor(desktopRect);
+}
+
+bool GetClipCursor(RECT* desktopRect) {
+    if (gWindow.cursorClipped && desktopRect != nullptr) *desktopRect = gWindow.cursorClip;
+    return gWindow.cursorClipped;
+}
+
+POINT ClientOrigin() { return gWindow.clientOrigin; }
+
+std::int16_t GetAsyncKeyState(std::uint32_t virtualKey) {
+    if (virtualKey >= 256) return 0;
+    return gWindow.keyDown[virtualKey] ? static_cast<std::int16_t>(0x8000) : 0;
+}
+
+void EnableIme(bool on) { host::Window().enableTextInput(on); }
+
+int MessageBox(HWND, const char* text, const char* caption, std::uint32_t style) {
+    std::string textUtf8 = Cp932ToUtf8(text);
+    std::string captionUtf8 = Cp932ToUtf8(caption);
+    return host::Window().messageBox(textUtf8.c_str(), captionUtf8.c_str(), style);
+}
+
+void MessageBeep(std::uint32_t) { host::Window().beep(); }
+
+}  // namespace platform

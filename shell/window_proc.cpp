@@ -1,0 +1,139 @@
+// Turns window messages into the input state the scenes read, follows
+// activation and the window's position, and runs the close sequence.
+#include "shell/window_proc.h"
+
+#include "lib/draw/present.h"
+#include "lib/draw/screen.h"
+#include "lib/input/keys.h"
+#include "lib/input/pointer.h"
+#include "lib/system/app_state.h"
+#include "lib/system/pacing.h"
+#include "lib/system/release.h"
+#include "platform/window.h"
+
+using namespace platform;
+using ymSystem::App;
+using ymSystem::Input;
+
+namespace {
+
+// Low and high 16 bits of a position word, each read as a signed value.
+int SignedLow(LPARAM value) { return static_cast<std::int16_t>(value & 0xFFFF); }
+int SignedHigh(LPARAM value) { return static_cast<std::int16_t>((value >> 16) & 0xFFFF); }
+
+bool NormalRouting() { return ymSystem::InputSuspended == 0; }
+
+void KeyPress(WPARAM key) {
+    if (NormalRouting()) {
+        ymSystem::OnKeyDown(static_cast<int>(key));
+    } else {
+        Input.capturedKey = static_cast<int>(key);
+    }
+}
+
+}  // namespace
+
+LRESULT WindowProc(HWND window, std::uint32_t message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_DESTROY:
+            PostQuitMessage(0);
+            return 0;
+        case WM_MOVE: {
+            // The client origin may lie left of or above the desktop.
+            const int x = SignedLow(lParam);
+            const int y = SignedHigh(lParam);
+            App.clientOriginX = x;
+            App.clientOriginY = y;
+            ymDraw::presentRect = RECT{x, y, x + ymDraw::screenWidth, y + ymDraw::screenHeight};
+            if (App.cursorClipFlag != 0) ymSystem::ClipCursorWindow();
+            break;
+        }
+        case WM_CLOSE:
+            if (App.closeState == 0) App.closeState = 1;
+            if (App.closeState < 2) ymSystem::Release();
+            DestroyWindow(window);
+            return 0;
+        case WM_ACTIVATEAPP:
+            if (wParam == 0) {
+                ymSystem::SetActive(0);
+                if (App.cursorShown == 0) {
+                    ShowCursor(true);
+                    App.cursorShown = 1;
+                }
+                if (App.cursorClipFlag != 0) ymSystem::UnclipCursor();
+            } else {
+                ymSystem::SetActive(1);
+                ymSystem::ResetFrameTime();
+                if (App.cursorClipFlag != 0) ymSystem::ClipCursorWindow();
+            }
+            return 0;
+        case WM_SETCURSOR:
+            if (App.fullScreen != 0 && App.modalMessage == 0) return 1;  // no cursor at all
+            break;
+        case WM_KEYDOWN:
+            KeyPress(wParam);
+            break;
+        case WM_KEYUP: {
+            const int key = static_cast<int>(wParam);
+            if (Input.lastKey == key) Input.lastKey = 0;
+            if (Input.scrollKey == key) Input.scrollKey = 0;
+            if (Input.capturedKey == key) Input.capturedKey = 0;
+            if (Input.countedKey == key) ++Input.countedKeyCount;
+            break;
+        }
+        case WM_SYSKEYDOWN:
+            if (ymSystem::AltMode == 0) return 0;
+            if (ymSystem::AltMode == 2 && wParam == VK_MENU) return 0;
+            KeyPress(wParam);
+            break;
+        case WM_SYSCOMMAND:
+            if ((wParam & 0xFFF0) == SC_SCREENSAVE) return 0;
+            break;
+        case WM_MOUSEMOVE:
+            // Each half of the position word read as an unsigned 16-bit value.
+            Input.mouseX = static_cast<int>(lParam & 0xFFFF);
+            Input.mouseY = static_cast<int>((lParam >> 16) & 0xFFFF);
+            break;
+        case WM_LBUTTONDOWN:
+            if (NormalRouting()) {
+                Input.leftHeld = 1;
+                Input.leftClick = 1;
+                Input.buttonHeld = 1;
+                Input.lastButton = 1;
+            }
+            break;
+        case WM_LBUTTONUP:
+            Input.leftHeld = 0;
+            if (Input.buttonHeld == 1) Input.buttonHeld = 0;
+            break;
+        case WM_LBUTTONDBLCLK:
+            if (NormalRouting()) Input.leftDoubleClick = 1;
+            return 0;
+        case WM_RBUTTONDOWN:
+            if (NormalRouting()) {
+                Input.rightHeld = 1;
+                Input.rightClick = 1;
+                Input.buttonHeld = 2;
+                Input.lastButton = 2;
+            }
+            break;
+        case WM_RBUTTONUP:
+            Input.rightHeld = 0;
+            if (Input.buttonHeld == 2) Input.buttonHeld = 0;
+            break;
+        case WM_RBUTTONDBLCLK:
+            if (NormalRouting()) Input.rightDoubleClick = 1;
+            // A right double click toggles the confinement where it is wanted.
+            if (App.cursorClipFlag != 0) {
+                if (ymSystem::IsCursorClipped() != 0) {
+                    ymSystem::UnclipCursor();
+                } else {
+                    ymSystem::ClipCursorWindow();
+                }
+            }
+            return 0;
+        default:
+            break;
+    }
+    return DefWindowProc(window, message, wParam, lParam);
+}

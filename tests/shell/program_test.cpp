@@ -1,0 +1,49 @@
+// The built program, run headless as a player or a script would run it.
+#include <gtest/gtest.h>
+#include "lib/system/instance.h"
+#include "lib/system/release.h"
+#include "platform/host/headless/headless_log.h"
+#include "shell/win_main.h"
+#include "support/headless_app.h"
+
+TEST(Program, EscAtFrame30EndsWithStatusZero) {
+    const test::RunResult run = test::RunQuorvel("30 key esc\n");
+    EXPECT_EQ(run.exitCode, 0) << run.stderrText;
+    EXPECT_EQ(run.stderrText.find("input script ended"), std::string::npos) << run.stderrText;
+}
+
+TEST(Program, TheCloseButtonEndsWithStatusZero) {
+    const test::RunResult run = test::RunQuorvel("10 close\n");
+    EXPECT_EQ(run.exitCode, 0) << run.stderrText;
+}
+
+TEST(Program, AScriptWithoutAnEndClosesAfterAVirtualMinute) {
+    const test::RunResult run = test::RunQuorvel("5 move 10 10\n");
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_NE(run.stderrText.find("input script ended"), std::string::npos);
+}
+
+TEST(Program, ABrokenScriptIsRefusedWithItsLine) {
+    const test::RunResult run = test::RunQuorvel("5 move 10 10\n6 jump\n");
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.stderrText.find("line 2: unknown command: jump"), std::string::npos)
+        << run.stderrText;
+}
+
+TEST(Program, ASecondCopyRaisesTheFirstAndExitsZero) {
+    // This test process is the first copy: it holds the lock with its window open.
+    test::OpenWindow();
+    ASSERT_EQ(ymSystem::CheckMutex(kWindowTitle), 1);
+    // A copy that got past the lock would refuse this script with status 2.
+    const std::string brokenScript = "1 jump\n";
+    const test::RunResult second = test::RunQuorvel(brokenScript);
+    EXPECT_EQ(second.exitCode, 0);
+    EXPECT_EQ(second.stderrText, "");  // no window, nothing shown
+    test::HandleMessages();
+    EXPECT_EQ(platform::headless::RaiseCount(), 1);
+
+    // Once released, the lock is free for a new copy while this one still runs.
+    ymSystem::Release();
+    const test::RunResult third = test::RunQuorvel(brokenScript);
+    EXPECT_EQ(third.exitCode, 2);
+}

@@ -1,0 +1,112 @@
+#include "support/headless_app.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "lib/system/app_state.h"
+#include "platform/host/headless/headless_log.h"
+#include "platform/text_encoding.h"
+#include "platform/window.h"
+#include "shell/main_loop.h"
+#include "shell/win_main.h"
+#include "shell/window_proc.h"
+
+namespace test {
+namespace {
+
+// Tests always run on the headless host, also when started by hand.
+const bool kHeadless = [] { return setenv("YM_HOST", "headless", 0) == 0; }();
+
+}  // namespace
+
+std::string TempDir() {
+    static std::string dir;
+    if (dir.empty()) {
+        char pattern[] = "/tmp/ymtest-XXXXXX";
+        const char* made = mkdtemp(pattern);
+        EXPECT_NE(made, nullptr);
+        dir = made != nullptr ? made : "/tmp";
+        setenv("YM_LOCK_DIR", dir.c_str(), 1);
+    }
+    return dir;
+}
+
+void UseInputScript(const std::string& lines) {
+    const std::string path = TempDir() + "/input.script";
+    std::ofstream(path) << lines;
+    setenv("YM_INPUT_SCRIPT", path.c_str(), 1);
+}
+
+void OpenWindow() {
+    (void)kHeadless;
+    TempDir();
+    ymSystem::InitState();
+    platform::RegisterWindowClass(kWindowClass, WindowProc,
+                                  platform::CS_VREDRAW | platform::CS_HREDRAW | platform::CS_DBLCLKS);
+    ymSystem::App.fullScreen = 0;
+    ymSystem::App.defaultWidth = 400;
+    ymSystem::App.defaultHeight = 400;
+    ymSystem::App.window =
+        platform::CreateMainWindow(kWindowClass, kWindowTitle, 0, 312, 184, 400, 400);
+    ASSERT_NE(ymSystem::App.window, nullptr);
+    HandleMessages();
+}
+
+bool HandleMessages() {
+    platform::MSG message;
+    while (platform::PeekMessage(&message)) {
+        if (message.message == platform::WM_QUIT) return false;
+        platform::DispatchMessage(&message);
+    }
+    return true;
+}
+
+int RunFrames(int frames) {
+    int run = 0;
+    while (run < frames && HandleMessages()) {
+        RunFrame();
+        ++run;
+    }
+    return run;
+}
+
+const std::vector<std::string>& MessageBoxes() { return platform::headless::MessageBoxLines(); }
+
+std::string Utf8(const char* cp932) { return platform::Cp932ToUtf8(cp932); }
+
+RunResult RunQuorvel(const std::string& script, const std::vector<std::string>& environment) {
+    const char* binDir = std::getenv("YM_BIN_DIR");
+    const std::string exe = std::string(binDir != nullptr ? binDir : "build/bin") + "/quorvel";
+    const std::string dir = TempDir();
+    static int runs = 0;
+    const std::string base = dir + "/run" + std::to_string(++runs);
+    std::ofstream(base + ".script") << script;
+
+    RunResult result;
+    const pid_t child = fork();
+    if (child == 0) {
+        setenv("YM_HOST", "headless", 1);
+        setenv("YM_INPUT_SCRIPT", (base + ".script").c_str(), 1);
+        setenv("YM_LOCK_DIR", dir.c_str(), 1);
+        for (const std::string& entry : environment) putenv(const_cast<char*>(entry.c_str()));
+        if (std::freopen((base + ".stderr").c_str(), "w", stderr) == nullptr) _exit(126);
+        execl(exe.c_str(), exe.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    std::ifstream err(base + ".stderr");
+    std::stringstream text;
+    text << err.rdbuf();
+    result.stderrText = text.str();
+    return result;
+}
+
+}  // namespace test

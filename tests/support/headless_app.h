@@ -1,0 +1,45 @@
+// Running the program's real code in the headless host from a test: in this
+// process (each test runs in its own process, so the globals start fresh), or
+// as the built executable in a child process.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace test {
+
+// Writes an input script and points YM_INPUT_SCRIPT at it (before the window
+// opens).
+void UseInputScript(const std::string& lines);
+
+// What WinMain does before loading the game: start-up state, window class and
+// the window (which becomes active). Pending messages are handled.
+void OpenWindow();
+
+// Handles every waiting message through the window procedure. Returns false
+// once the quit message has been taken.
+bool HandleMessages();
+
+// Runs frames as the main loop would until `frames` frames have run or the
+// quit message arrives; returns the number of frames run.
+int RunFrames(int frames);
+
+// Message boxes shown so far, one line each ("messagebox: CAPTION | TEXT", UTF-8).
+const std::vector<std::string>& MessageBoxes();
+
+// A code page 932 string as UTF-8, for comparing with box lines.
+std::string Utf8(const char* cp932);
+
+struct RunResult {
+    int exitCode = -1;
+    std::string stderrText;
+};
+
+// Runs build/bin/quorvel headless with the given script and extra environment
+// ("NAME=value" entries); waits for it to end.
+RunResult RunQuorvel(const std::string& script, const std::vector<std::string>& environment = {});
+
+// A fresh directory for this test's files.
+std::string TempDir();
+
+}  // namespace test
