@@ -9,10 +9,24 @@ void GameInit() {
     ymSystem::App.previousScene = 0;
 }
 
-void TitleScene() { ymDraw::Present(); }
-void MochiScene() { ymDraw::Present(); }
-void PollenScene() { ymDraw::Present(); }
-void ResultScene() { ymDraw::Present(); }
-void MochiLevelScene() { ymDraw::Present(); }
-void PollenLevelScene() { ymDraw::Present(); }
-void ClearScene() { ymDraw::Present(); }
+void TitleScene() {
+    ymDraw::Present();
+}
+void MochiScene() {
+    ymDraw::Present();
+}
+void PollenScene() {
+    ymDraw::Present();
+}
+void ResultScene() {
+    ymDraw::Present();
+}
+void MochiLevelScene() {
+    ymDraw::Present();
+}
+void PollenLevelScene() {
+    ymDraw::Present();
+}
+void ClearScene() {
+    ymDraw::Present();
+}

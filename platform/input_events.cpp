@@ -20,7 +20,9 @@ void Post(std::uint32_t message, WPARAM wParam, LPARAM lParam) {
     if (gWindow.window != nullptr) Enqueue(MSG{gWindow.window, message, wParam, lParam});
 }
 
-bool IsSystemKey(std::uint32_t key, bool altHeld) { return altHeld || key == VK_MENU || key == VK_F10; }
+bool IsSystemKey(std::uint32_t key, bool altHeld) {
+    return altHeld || key == VK_MENU || key == VK_F10;
+}
 
 WPARAM ButtonFlags() {
     WPARAM flags = 0;
@@ -50,7 +52,9 @@ void KeyUp(std::uint32_t virtualKey, bool altHeld) {
     Post(IsSystemKey(virtualKey, altHeld) ? WM_SYSKEYUP : WM_KEYUP, virtualKey, lParam);
 }
 
-void MouseMove(int x, int y) { Post(WM_MOUSEMOVE, ButtonFlags(), MakePointParam(x, y)); }
+void MouseMove(int x, int y) {
+    Post(WM_MOUSEMOVE, ButtonFlags(), MakePointParam(x, y));
+}
 
 void MouseButton(int button, bool down, int x, int y) {
     if (button != 1 && button != 2) return;
@@ -62,11 +66,11 @@ void MouseButton(int button, bool down, int x, int y) {
         return;
     }
     const std::uint32_t now = GetTickCount32();
-    const bool quickSecond = (gWindow.classStyle & CS_DBLCLKS) != 0 &&
-                             gWindow.lastDownButton == button &&
-                             now - gWindow.lastDownTime <= kDoubleClickMs &&
-                             std::abs(x - gWindow.lastDownPos.x) <= GetSystemMetrics(SM_CXDOUBLECLK) / 2 &&
-                             std::abs(y - gWindow.lastDownPos.y) <= GetSystemMetrics(SM_CYDOUBLECLK) / 2;
+    const bool quickSecond =
+        (gWindow.classStyle & CS_DBLCLKS) != 0 && gWindow.lastDownButton == button &&
+        now - gWindow.lastDownTime <= kDoubleClickMs &&
+        std::abs(x - gWindow.lastDownPos.x) <= GetSystemMetrics(SM_CXDOUBLECLK) / 2 &&
+        std::abs(y - gWindow.lastDownPos.y) <= GetSystemMetrics(SM_CYDOUBLECLK) / 2;
     if (quickSecond) {
         // A third quick press starts a new pair instead of another double click.
         gWindow.lastDownButton = 0;
@@ -92,6 +96,8 @@ void Moved(int clientX, int clientY) {
     Post(WM_MOVE, 0, MakePointParam(clientX, clientY));
 }
 
-void CloseRequested() { Post(WM_SYSCOMMAND, SC_CLOSE, 0); }
+void CloseRequested() {
+    Post(WM_SYSCOMMAND, SC_CLOSE, 0);
+}
 
 }  // namespace platform::input

@@ -38,9 +38,13 @@ std::string Convert(const char* to, const char* from, const char* text, const ch
 
 }  // namespace
 
-std::string Cp932ToUtf8(const char* text) { return Convert("UTF-8", "CP932", text, "\xEF\xBF\xBD"); }
+std::string Cp932ToUtf8(const char* text) {
+    return Convert("UTF-8", "CP932", text, "\xEF\xBF\xBD");
+}
 
-std::string Utf8ToCp932(const char* text) { return Convert("CP932", "UTF-8", text, "?"); }
+std::string Utf8ToCp932(const char* text) {
+    return Convert("CP932", "UTF-8", text, "?");
+}
 
 bool IsCp932LeadByte(unsigned char byte) {
     return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);

@@ -64,14 +64,20 @@ HWND CreateMainWindow(const char* className, const char* title, std::uint32_t st
     }
     gWindow.style = style;
     std::string titleUtf8 = Cp932ToUtf8(title);
+    // The window exists from here on, so the messages of its opening (its
+    // position, its activation) reach its queue.
+    gWindow.window = &theWindow;
     if (!host::Window().openWindow(titleUtf8.c_str(), x, y, w, h, &gWindow.noDisplay)) {
+        gWindow.window = nullptr;
+        gWindow.queueCount = 0;
         return nullptr;
     }
-    gWindow.window = &theWindow;
     return gWindow.window;
 }
 
-bool LastCreateFoundNoDisplay() { return gWindow.noDisplay; }
+bool LastCreateFoundNoDisplay() {
+    return gWindow.noDisplay;
+}
 
 void ShowWindow(HWND, int) {}
 
@@ -92,7 +98,9 @@ void DestroyWindow(HWND window) {
     gWindow.window = nullptr;
 }
 
-HWND MainWindow() { return gWindow.window; }
+HWND MainWindow() {
+    return gWindow.window;
+}
 
 bool PeekMessage(MSG* message) {
     if (gWindow.queueCount == 0) Pump(0);
@@ -167,9 +175,13 @@ int ShowCursor(bool show) {
     return gWindow.cursorCount;
 }
 
-POINT GetCursorPos() { return host::Window().cursorPos(); }
+POINT GetCursorPos() {
+    return host::Window().cursorPos();
+}
 
-void SetCursorPos(int desktopX, int desktopY) { host::Window().warpCursor(desktopX, desktopY); }
+void SetCursorPos(int desktopX, int desktopY) {
+    host::Window().warpCursor(desktopX, desktopY);
+}
 
 void ClipCursor(const RECT* desktopRect) {
     gWindow.cursorClipped = desktopRect != nullptr;
@@ -182,14 +194,18 @@ bool GetClipCursor(RECT* desktopRect) {
     return gWindow.cursorClipped;
 }
 
-POINT ClientOrigin() { return gWindow.clientOrigin; }
+POINT ClientOrigin() {
+    return gWindow.clientOrigin;
+}
 
 std::int16_t GetAsyncKeyState(std::uint32_t virtualKey) {
     if (virtualKey >= 256) return 0;
     return gWindow.keyDown[virtualKey] ? static_cast<std::int16_t>(0x8000) : 0;
 }
 
-void EnableIme(bool on) { host::Window().enableTextInput(on); }
+void EnableIme(bool on) {
+    host::Window().enableTextInput(on);
+}
 
 int MessageBox(HWND, const char* text, const char* caption, std::uint32_t style) {
     std::string textUtf8 = Cp932ToUtf8(text);
@@ -197,6 +213,8 @@ int MessageBox(HWND, const char* text, const char* caption, std::uint32_t style)
     return host::Window().messageBox(textUtf8.c_str(), captionUtf8.c_str(), style);
 }
 
-void MessageBeep(std::uint32_t) { host::Window().beep(); }
+void MessageBeep(std::uint32_t) {
+    host::Window().beep();
+}
 
 }  // namespace platform

@@ -37,14 +37,15 @@ int WinMain(void* instance, void*, const char* commandLine, int showCommand) {
     App.defaultHeight = kClientHeight;
     App.cursorClipFlag = 0;
 
-    const int width =
-        GetSystemMetrics(SM_CXBORDER) + kClientWidth + GetSystemMetrics(SM_CXEDGE) + GetSystemMetrics(SM_CXDLGFRAME);
-    const int height = GetSystemMetrics(SM_CYCAPTION) + kClientHeight + GetSystemMetrics(SM_CYEDGE) +
-                       GetSystemMetrics(SM_CYBORDER) + GetSystemMetrics(SM_CYDLGFRAME);
+    const int width = GetSystemMetrics(SM_CXBORDER) + kClientWidth + GetSystemMetrics(SM_CXEDGE) +
+                      GetSystemMetrics(SM_CXDLGFRAME);
+    const int height = GetSystemMetrics(SM_CYCAPTION) + kClientHeight +
+                       GetSystemMetrics(SM_CYEDGE) + GetSystemMetrics(SM_CYBORDER) +
+                       GetSystemMetrics(SM_CYDLGFRAME);
     const int x = (GetSystemMetrics(SM_CXSCREEN) - width) / 2;
     const int y = (GetSystemMetrics(SM_CYSCREEN) - height) / 2;
-    App.window = CreateMainWindow(kWindowClass, title, WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, x, y,
-                                  width, height);
+    App.window = CreateMainWindow(kWindowClass, title, WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, x,
+                                  y, width, height);
     if (App.window == nullptr) {
         if (LastCreateFoundNoDisplay()) {
             // Failing quietly here would look like success to whoever started us.

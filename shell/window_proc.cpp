@@ -18,10 +18,16 @@ using ymSystem::Input;
 namespace {
 
 // Low and high 16 bits of a position word, each read as a signed value.
-int SignedLow(LPARAM value) { return static_cast<std::int16_t>(value & 0xFFFF); }
-int SignedHigh(LPARAM value) { return static_cast<std::int16_t>((value >> 16) & 0xFFFF); }
+int SignedLow(LPARAM value) {
+    return static_cast<std::int16_t>(value & 0xFFFF);
+}
+int SignedHigh(LPARAM value) {
+    return static_cast<std::int16_t>((value >> 16) & 0xFFFF);
+}
 
-bool NormalRouting() { return ymSystem::InputSuspended == 0; }
+bool NormalRouting() {
+    return ymSystem::InputSuspended == 0;
+}
 
 void KeyPress(WPARAM key) {
     if (NormalRouting()) {

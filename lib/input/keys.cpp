@@ -19,7 +19,9 @@ enum WaitState { kIdle = 0, kArmed = 1, kPressed = 2 };
 int waitState = kIdle;
 int waitCode = 0;
 
-bool IsButtonCode(int code) { return code == 1 || code == 2; }
+bool IsButtonCode(int code) {
+    return code == 1 || code == 2;
+}
 
 }  // namespace
 
@@ -33,7 +35,9 @@ void OnKeyDown(int virtualKey) {
     if (virtualKey == static_cast<int>(platform::VK_ESCAPE)) Release();
 }
 
-void SetActive(int flag) { App.active = flag; }
+void SetActive(int flag) {
+    App.active = flag;
+}
 
 int WaitKey(int code, ...) {
     if (waitState == kIdle && Input.lastKey == 0 && Input.buttonHeld == 0) waitState = kArmed;
@@ -53,8 +57,7 @@ int WaitKey(int code, ...) {
     const bool stillLatched =
         IsButtonCode(waitCode) ? Input.lastButton == waitCode : Input.keyLatch == waitCode;
     if (!stillLatched) waitState = kIdle;
-    const bool released =
-        IsButtonCode(waitCode) ? Input.buttonHeld == 0 : Input.lastKey == 0;
+    const bool released = IsButtonCode(waitCode) ? Input.buttonHeld == 0 : Input.lastKey == 0;
     if (!released) return 0;
     waitState = kIdle;
     Input.keyLatch = 0;
@@ -63,13 +66,15 @@ int WaitKey(int code, ...) {
 }
 
 void GetKey(int virtualKey, int* state) {
-    const bool down = (platform::GetAsyncKeyState(static_cast<std::uint32_t>(virtualKey)) & 0x8000) != 0;
+    const bool down =
+        (platform::GetAsyncKeyState(static_cast<std::uint32_t>(virtualKey)) & 0x8000) != 0;
     if (down) {
         *state = *state == 0 ? 1 : 3;
     } else {
         *state = (*state == 1 || *state == 3) ? 2 : 0;
     }
-    if (ymDraw::transitionLevel != 0 || ymDraw::backgroundOn != 0 || InputSuspended != 0) *state = 0;
+    if (ymDraw::transitionLevel != 0 || ymDraw::backgroundOn != 0 || InputSuspended != 0)
+        *state = 0;
 }
 
 void SetCountKey(int virtualKey) {
@@ -77,15 +82,21 @@ void SetCountKey(int virtualKey) {
     Input.countedKeyCount = 0;
 }
 
-int GetKeyCount() { return Input.countedKeyCount; }
+int GetKeyCount() {
+    return Input.countedKeyCount;
+}
 
-void SuspendInput() { InputSuspended = 1; }
+void SuspendInput() {
+    InputSuspended = 1;
+}
 
 void ResumeInput() {
     InputSuspended = 0;
     Input.capturedKey = 0;
 }
 
-void SetAltMode(int mode) { AltMode = mode; }
+void SetAltMode(int mode) {
+    AltMode = mode;
+}
 
 }  // namespace ymSystem

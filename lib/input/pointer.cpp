@@ -34,6 +34,8 @@ void UnclipCursor() {
     CursorConfined = 0;
 }
 
-int IsCursorClipped() { return CursorConfined; }
+int IsCursorClipped() {
+    return CursorConfined;
+}
 
 }  // namespace ymSystem

@@ -25,9 +25,9 @@ struct AppState {
     int defaultHeight;
     int fullScreen;
     int active;
-    int cursorShown;      // keeps the cursor's show and hide calls balanced
-    int modalMessage;     // 1 while a message box of the library is open
-    int cursorClipFlag;   // 1 when the pointer is to be kept inside the window
+    int cursorShown;     // keeps the cursor's show and hide calls balanced
+    int modalMessage;    // 1 while a message box of the library is open
+    int cursorClipFlag;  // 1 when the pointer is to be kept inside the window
     int previousScene;
     int sceneChanged;
     int pendingScene;
@@ -48,7 +48,7 @@ struct InputState {
     int leftHeld, rightHeld;
     int leftClick, rightClick;              // one frame
     int leftDoubleClick, rightDoubleClick;  // one frame
-    int buttonHeld;  // 1 left, 2 right, 0 none
+    int buttonHeld;                         // 1 left, 2 right, 0 none
     int lastButton;
     int lastKey;
     int keyLatch;

@@ -32,7 +32,9 @@ int Error(const char* operation, const char* message, long) {
     return 0;
 }
 
-int IsError() { return ErrorFlag; }
+int IsError() {
+    return ErrorFlag;
+}
 
 int ReleaseOnError() {
     if (ErrorFlag == 1) Release();

@@ -13,7 +13,9 @@ namespace {
 
 constexpr char kSlotOutOfRange[] = "ウェイトNoが範囲外です";
 
-bool IsPublicSlot(int slot) { return slot >= 1 && slot <= 10; }
+bool IsPublicSlot(int slot) {
+    return slot >= 1 && slot <= 10;
+}
 
 }  // namespace
 

@@ -33,8 +33,12 @@ const Backend& Chosen() {
 
 }  // namespace
 
-const WindowEdge& Window() { return *Chosen().window; }
+const WindowEdge& Window() {
+    return *Chosen().window;
+}
 
-bool IsHeadless() { return Chosen().window == &kHeadlessWindow; }
+bool IsHeadless() {
+    return Chosen().window == &kHeadlessWindow;
+}
 
 }  // namespace platform::host

@@ -22,9 +22,9 @@ struct WindowEdge {
     // Turns native events into queue messages through platform/input_events.h.
     // waitMs: 0 polls, >0 waits at most that long for something to arrive.
     void (*pumpEvents)(int waitMs);
-    std::uint32_t (*ticks)();      // wrapping millisecond counter
+    std::uint32_t (*ticks)();        // wrapping millisecond counter
     std::int64_t (*calendarTime)();  // seconds since 1970
-    void (*idle)();                // one step of a busy wait
+    void (*idle)();                  // one step of a busy wait
     void (*desktopSize)(int* width, int* height);
     void (*showCursor)(bool visible);
     POINT (*cursorPos)();  // desktop coordinates

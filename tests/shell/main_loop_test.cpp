@@ -50,11 +50,12 @@ TEST(MainLoop, BlinkIsOnForASecondThenOffForAFifth) {
         test::RunFrames(1);
         blink.push_back(App.blink);
     }
-    // 60 Hz: the deadline of 1000 ms falls in frame 60, the 200 ms after it in frame 72.
+    // 60 Hz: frame k ends at (k + 1) × 1000 / 60 ms, so the 1000 ms deadline
+    // falls in frame 59 and the 200 ms after it in frame 71.
     EXPECT_EQ(blink[58], 1);
-    EXPECT_EQ(blink[60], 0);
-    EXPECT_EQ(blink[71], 0);
-    EXPECT_EQ(blink[72], 1);
+    EXPECT_EQ(blink[59], 0);
+    EXPECT_EQ(blink[70], 0);
+    EXPECT_EQ(blink[71], 1);
     EXPECT_EQ(blink[89], 1);
 }
 
@@ -94,7 +95,7 @@ TEST(MainLoop, FramesStopWhileInactiveAndTheFrameTimeRestartsOnActivation) {
             RunFrame();
             ++frames;
             if (frames == 3) {
-                EXPECT_FLOAT_EQ(ymSystem::FrameTime, 0.017f);  // not 98 frames' worth
+                EXPECT_EQ(ymSystem::FrameTime, 0.0f);  // measured from the activation
             }
         } else {
             platform::WaitMessage();

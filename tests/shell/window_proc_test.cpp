@@ -51,6 +51,7 @@ TEST(WindowProc, AQuickSecondClickIsADoubleClickOnly) {
 
 TEST(WindowProc, ClicksTooFarApartOrTooSlowAreTwoClicks) {
     test::OpenWindow();
+    Scene = 1;  // frames present, so the clock moves
     Click(2, 50, 50);
     test::HandleMessages();
     test::RunFrames(1);

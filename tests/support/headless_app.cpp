@@ -18,13 +18,6 @@
 #include "shell/window_proc.h"
 
 namespace test {
-namespace {
-
-// Tests always run on the headless host, also when started by hand.
-const bool kHeadless = [] { return setenv("YM_HOST", "headless", 0) == 0; }();
-
-}  // namespace
-
 std::string TempDir() {
     static std::string dir;
     if (dir.empty()) {
@@ -44,11 +37,11 @@ void UseInputScript(const std::string& lines) {
 }
 
 void OpenWindow() {
-    (void)kHeadless;
     TempDir();
     ymSystem::InitState();
-    platform::RegisterWindowClass(kWindowClass, WindowProc,
-                                  platform::CS_VREDRAW | platform::CS_HREDRAW | platform::CS_DBLCLKS);
+    platform::RegisterWindowClass(
+        kWindowClass, WindowProc,
+        platform::CS_VREDRAW | platform::CS_HREDRAW | platform::CS_DBLCLKS);
     ymSystem::App.fullScreen = 0;
     ymSystem::App.defaultWidth = 400;
     ymSystem::App.defaultHeight = 400;
@@ -76,13 +69,17 @@ int RunFrames(int frames) {
     return run;
 }
 
-const std::vector<std::string>& MessageBoxes() { return platform::headless::MessageBoxLines(); }
+const std::vector<std::string>& MessageBoxes() {
+    return platform::headless::MessageBoxLines();
+}
 
-std::string Utf8(const char* cp932) { return platform::Cp932ToUtf8(cp932); }
+std::string Utf8(const char* cp932) {
+    return platform::Cp932ToUtf8(cp932);
+}
 
 RunResult RunQuorvel(const std::string& script, const std::vector<std::string>& environment) {
     const char* binDir = std::getenv("YM_BIN_DIR");
-    const std::string exe = std::string(binDir != nullptr ? binDir : "build/bin") + "/quorvel";
+    const std::string exe = std::string(binDir != nullptr ? binDir : ".") + "/quorvel";
     const std::string dir = TempDir();
     static int runs = 0;
     const std::string base = dir + "/run" + std::to_string(++runs);

@@ -18,8 +18,9 @@ TEST(Error, ReportsBeepsAndSetsTheStickyFlag) {
     EXPECT_EQ(ymSystem::Error("ymDraw::LoadObject", "BMPファイルを読み込めません", 5), 0);
     EXPECT_EQ(ymSystem::Error("ymSound::LoadObject", "WAVEリソースが見つかりません", 0), 0);
     ASSERT_EQ(test::MessageBoxes().size(), 2u);
-    EXPECT_EQ(test::MessageBoxes()[1],
-              test::Utf8("messagebox: エラー発生 | ymSound::LoadObject : WAVEリソースが見つかりません"));
+    EXPECT_EQ(
+        test::MessageBoxes()[1],
+        test::Utf8("messagebox: エラー発生 | ymSound::LoadObject : WAVEリソースが見つかりません"));
     EXPECT_EQ(platform::headless::BeepCount(), 2);
     EXPECT_EQ(ymSystem::IsError(), 1);
     EXPECT_EQ(ymSystem::ReleaseOnError(), 1);
@@ -38,10 +39,10 @@ TEST(Error, AnOverlongReportIsCutWithinItsBuffer) {
 
 TEST(Error, ACutNeverSplitsATwoByteCharacter) {
     test::OpenWindow();
-    const std::string name(252, 'x');  // 252 + " : " leaves no room for both bytes of "あ"
+    const std::string name(251, 'x');  // 251 + " : " leaves one byte: not enough for "あ"
     ymSystem::Error(name.c_str(), "あ", 0);
     const std::string prefix = "messagebox: " + test::Utf8("エラー発生") + " | ";
-    EXPECT_EQ(test::MessageBoxes()[0], prefix + name + " :");
+    EXPECT_EQ(test::MessageBoxes()[0], prefix + name + " : ");
 }
 
 TEST(DebugLog, AppendsOneLinePerCall) {

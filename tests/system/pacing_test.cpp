@@ -26,8 +26,10 @@ TEST(Pacing, WaitSlotRangeIsCheckedWithItsMessage) {
     EXPECT_EQ(ymSystem::InitWait(11), 0);
     const std::string box = "messagebox: " + test::Utf8("エラー発生") + " | ";
     ASSERT_EQ(test::MessageBoxes().size(), 3u);
-    EXPECT_EQ(test::MessageBoxes()[0], box + test::Utf8("ymSystem::SetWait : ウェイトNoが範囲外です"));
-    EXPECT_EQ(test::MessageBoxes()[2], box + test::Utf8("ymSystem::InitWait : ウェイトNoが範囲外です"));
+    EXPECT_EQ(test::MessageBoxes()[0],
+              box + test::Utf8("ymSystem::SetWait : ウェイトNoが範囲外です"));
+    EXPECT_EQ(test::MessageBoxes()[2],
+              box + test::Utf8("ymSystem::InitWait : ウェイトNoが範囲外です"));
     EXPECT_EQ(ymSystem::IsError(), 1);
     EXPECT_EQ(ymSystem::WaitSlots[11], ymSystem::kWaitPending);  // no slot changed
 }

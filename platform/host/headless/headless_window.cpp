@@ -56,7 +56,9 @@ bool OpenWindow(const char*, int x, int y, int, int, bool* noDisplay) {
     return true;
 }
 
-void CloseWindow() { W().open = false; }
+void CloseWindow() {
+    W().open = false;
+}
 
 void RaiseWindow() {
     ++W().raises;
@@ -78,11 +80,17 @@ void PumpEvents(int waitMs) {
     }
 }
 
-std::uint32_t Ticks() { return Now(); }
+std::uint32_t Ticks() {
+    return Now();
+}
 
-std::int64_t Calendar() { return CalendarTime(); }
+std::int64_t Calendar() {
+    return CalendarTime();
+}
 
-void Idle() { AdvanceMs(1); }
+void Idle() {
+    AdvanceMs(1);
+}
 
 void DesktopSize(int* width, int* height) {
     *width = kDesktopWidth;
@@ -130,7 +138,9 @@ int MessageBoxEdge(const char* text, const char* caption, std::uint32_t style) {
     return IDOK;
 }
 
-void Beep() { ++W().beeps; }
+void Beep() {
+    ++W().beeps;
+}
 
 }  // namespace
 
@@ -140,32 +150,48 @@ void PointerMovedTo(int clientX, int clientY) {
     W().pointer = POINT{p.x - origin.x, p.y - origin.y};
 }
 
-POINT PointerClientPos() { return W().pointer; }
+POINT PointerClientPos() {
+    return W().pointer;
+}
 
 void MoveWindowTo(int desktopX, int desktopY) {
     W().clientOrigin = POINT{desktopX, desktopY};
     input::Moved(desktopX, desktopY);
 }
 
-bool AltHeld() { return W().alt; }
+bool AltHeld() {
+    return W().alt;
+}
 
-void SetAltHeld(bool held) { W().alt = held; }
+void SetAltHeld(bool held) {
+    W().alt = held;
+}
 
-const std::vector<std::string>& MessageBoxLines() { return W().boxes; }
+const std::vector<std::string>& MessageBoxLines() {
+    return W().boxes;
+}
 
-int BeepCount() { return W().beeps; }
+int BeepCount() {
+    return W().beeps;
+}
 
-int RaiseCount() { return W().raises; }
+int RaiseCount() {
+    return W().raises;
+}
 
 }  // namespace platform::headless
 
 namespace platform::host {
 
 const WindowEdge kHeadlessWindow = {
-    headless::OpenWindow,   headless::CloseWindow, headless::RaiseWindow,   headless::SetTopmost,
-    headless::PumpEvents,   headless::Ticks,       headless::Calendar,      headless::Idle,
-    headless::DesktopSize,  headless::ShowCursorEdge, headless::CursorPos,  headless::WarpCursor,
-    headless::ConfineCursor, headless::EnableTextInput, headless::MessageBoxEdge, headless::Beep,
+    headless::OpenWindow,     headless::CloseWindow,
+    headless::RaiseWindow,    headless::SetTopmost,
+    headless::PumpEvents,     headless::Ticks,
+    headless::Calendar,       headless::Idle,
+    headless::DesktopSize,    headless::ShowCursorEdge,
+    headless::CursorPos,      headless::WarpCursor,
+    headless::ConfineCursor,  headless::EnableTextInput,
+    headless::MessageBoxEdge, headless::Beep,
 };
 
 }  // namespace platform::host

@@ -17,8 +17,21 @@ namespace platform::headless {
 namespace {
 
 enum class Op {
-    KeyDown, KeyUp, Move, LeftDown, LeftUp, RightDown, RightUp,
-    LeftDouble, RightDouble, Activate, Deactivate, Close, MoveWindow, Shot, Answer
+    KeyDown,
+    KeyUp,
+    Move,
+    LeftDown,
+    LeftUp,
+    RightDown,
+    RightUp,
+    LeftDouble,
+    RightDouble,
+    Activate,
+    Deactivate,
+    Close,
+    MoveWindow,
+    Shot,
+    Answer
 };
 
 struct Event {
@@ -64,10 +77,10 @@ int ParseKey(const std::string& word, int line) {
         std::uint32_t key;
     };
     static const Named kNames[] = {
-        {"esc", VK_ESCAPE},   {"escape", VK_ESCAPE}, {"enter", VK_RETURN}, {"return", VK_RETURN},
+        {"esc", VK_ESCAPE},   {"escape", VK_ESCAPE}, {"enter", VK_RETURN},   {"return", VK_RETURN},
         {"space", VK_SPACE},  {"tab", VK_TAB},       {"backspace", VK_BACK}, {"shift", VK_SHIFT},
-        {"ctrl", VK_CONTROL}, {"alt", VK_MENU},      {"left", VK_LEFT},    {"right", VK_RIGHT},
-        {"up", VK_UP},        {"down", VK_DOWN},     {"f4", VK_F4},        {"f10", VK_F10},
+        {"ctrl", VK_CONTROL}, {"alt", VK_MENU},      {"left", VK_LEFT},      {"right", VK_RIGHT},
+        {"up", VK_UP},        {"down", VK_DOWN},     {"f4", VK_F4},          {"f10", VK_F10},
     };
     for (const Named& n : kNames) {
         if (w == n.name) return static_cast<int>(n.key);
@@ -99,7 +112,8 @@ void Parse(std::istream& in) {
         if (!(words >> frameWord)) continue;
         char* end = nullptr;
         const unsigned long long frame = std::strtoull(frameWord.c_str(), &end, 10);
-        if (end == frameWord.c_str() || *end != '\0') Fail(line, "a line starts with its frame number");
+        if (end == frameWord.c_str() || *end != '\0')
+            Fail(line, "a line starts with its frame number");
         if (!(words >> command)) Fail(line, "missing command");
         command = Lower(command);
         Event e{frame, Op::Close, 0, 0, false, {}};
@@ -211,10 +225,18 @@ void Apply(const Event& e) {
             PointerMovedTo(e.a, e.b);
             input::MouseMove(e.a, e.b);
             break;
-        case Op::LeftDown: Button(1, true, e); break;
-        case Op::LeftUp: Button(1, false, e); break;
-        case Op::RightDown: Button(2, true, e); break;
-        case Op::RightUp: Button(2, false, e); break;
+        case Op::LeftDown:
+            Button(1, true, e);
+            break;
+        case Op::LeftUp:
+            Button(1, false, e);
+            break;
+        case Op::RightDown:
+            Button(2, true, e);
+            break;
+        case Op::RightUp:
+            Button(2, false, e);
+            break;
         case Op::LeftDouble:
         case Op::RightDouble: {
             const int button = e.op == Op::LeftDouble ? 1 : 2;
@@ -224,18 +246,28 @@ void Apply(const Event& e) {
             Button(button, false, e);
             break;
         }
-        case Op::Activate: input::Activate(true); break;
-        case Op::Deactivate: input::Activate(false); break;
-        case Op::Close: input::CloseRequested(); break;
-        case Op::MoveWindow: MoveWindowTo(e.a, e.b); break;
+        case Op::Activate:
+            input::Activate(true);
+            break;
+        case Op::Deactivate:
+            input::Activate(false);
+            break;
+        case Op::Close:
+            input::CloseRequested();
+            break;
+        case Op::MoveWindow:
+            MoveWindowTo(e.a, e.b);
+            break;
         case Op::Shot:
             if (TheScript().shot != nullptr) {
                 TheScript().shot(e.text);
             } else {
-                std::fprintf(stderr, "headless: shot %s: no frame has been shown\n", e.text.c_str());
+                std::fprintf(stderr, "headless: shot %s: no frame has been shown\n",
+                             e.text.c_str());
             }
             break;
-        case Op::Answer: break;  // queued when the script was read
+        case Op::Answer:
+            break;  // queued when the script was read
     }
 }
 
@@ -272,7 +304,9 @@ bool SkipToNextInput() {
     return FeedDueInput();
 }
 
-bool ScriptFinished() { return TheScript().next >= TheScript().events.size(); }
+bool ScriptFinished() {
+    return TheScript().next >= TheScript().events.size();
+}
 
 std::uint64_t LastScriptFrame() {
     const Script& s = TheScript();
@@ -285,6 +319,8 @@ bool TakeScriptedAnswer() {
     return true;
 }
 
-void SetShotHandler(ShotHandler handler) { TheScript().shot = handler; }
+void SetShotHandler(ShotHandler handler) {
+    TheScript().shot = handler;
+}
 
 }  // namespace platform::headless

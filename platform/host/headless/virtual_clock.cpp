@@ -45,13 +45,17 @@ void Notify(std::uint32_t from) {
 
 }  // namespace
 
-std::uint32_t Now() { return TheClock().start + static_cast<std::uint32_t>(ElapsedMs()); }
+std::uint32_t Now() {
+    return TheClock().start + static_cast<std::uint32_t>(ElapsedMs());
+}
 
 std::int64_t CalendarTime() {
     return TheClock().calendarStart + static_cast<std::int64_t>(ElapsedMs() / 1000);
 }
 
-std::uint64_t Refreshes() { return TheClock().refreshes; }
+std::uint64_t Refreshes() {
+    return TheClock().refreshes;
+}
 
 void AdvanceOneRefresh() {
     const std::uint32_t from = Now();

@@ -22,11 +22,20 @@ void Deliver(const SDL_Event& e) {
             break;
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
-                case SDL_WINDOWEVENT_CLOSE: input::CloseRequested(); break;
-                case SDL_WINDOWEVENT_FOCUS_GAINED: input::Activate(true); break;
-                case SDL_WINDOWEVENT_FOCUS_LOST: input::Activate(false); break;
-                case SDL_WINDOWEVENT_MOVED: input::Moved(e.window.data1, e.window.data2); break;
-                default: break;
+                case SDL_WINDOWEVENT_CLOSE:
+                    input::CloseRequested();
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    input::Activate(true);
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    input::Activate(false);
+                    break;
+                case SDL_WINDOWEVENT_MOVED:
+                    input::Moved(e.window.data1, e.window.data2);
+                    break;
+                default:
+                    break;
             }
             break;
         case SDL_KEYDOWN:
@@ -97,11 +106,17 @@ void PumpEvents(int waitMs) {
     while (SDL_PollEvent(&e) != 0) Deliver(e);
 }
 
-std::uint32_t Ticks() { return SDL_GetTicks(); }
+std::uint32_t Ticks() {
+    return SDL_GetTicks();
+}
 
-std::int64_t Calendar() { return static_cast<std::int64_t>(std::time(nullptr)); }
+std::int64_t Calendar() {
+    return static_cast<std::int64_t>(std::time(nullptr));
+}
 
-void Idle() { SDL_Delay(0); }
+void Idle() {
+    SDL_Delay(0);
+}
 
 void DesktopSize(int* width, int* height) {
     *width = 0;
@@ -152,12 +167,14 @@ void EnableTextInput(bool on) {
 int MessageBoxEdge(const char* text, const char* caption, std::uint32_t style) {
     const bool question = (style & 0xF) == MB_YESNO;
     const SDL_MessageBoxButtonData okButton[] = {
-        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, IDOK, "OK"}};
+        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, IDOK,
+         "OK"}};
     const SDL_MessageBoxButtonData yesNo[] = {
         {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, IDYES, "はい"},
         {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, IDNO, "いいえ"}};
     SDL_MessageBoxData box{};
-    box.flags = (style & 0xF0) == MB_ICONQUESTION ? SDL_MESSAGEBOX_INFORMATION : SDL_MESSAGEBOX_WARNING;
+    box.flags =
+        (style & 0xF0) == MB_ICONQUESTION ? SDL_MESSAGEBOX_INFORMATION : SDL_MESSAGEBOX_WARNING;
     box.window = gWindow;
     box.title = caption;
     box.message = text;
@@ -173,11 +190,15 @@ int MessageBoxEdge(const char* text, const char* caption, std::uint32_t style) {
 }
 
 // SDL has no system beep; the terminal bell is the nearest one.
-void Beep() { std::fputc('\a', stderr); }
+void Beep() {
+    std::fputc('\a', stderr);
+}
 
 }  // namespace
 
-SDL_Window* TheWindow() { return gWindow; }
+SDL_Window* TheWindow() {
+    return gWindow;
+}
 
 bool EnsureVideo() {
     if (!gVideoTried) {
@@ -192,9 +213,9 @@ bool EnsureVideo() {
 namespace platform::host {
 
 const WindowEdge kSdlWindow = {
-    sdl::OpenWindow,    sdl::CloseWindow,   sdl::RaiseWindow,  sdl::SetTopmost,
-    sdl::PumpEvents,    sdl::Ticks,         sdl::Calendar,     sdl::Idle,
-    sdl::DesktopSize,   sdl::ShowCursorEdge, sdl::CursorPos,   sdl::WarpCursor,
+    sdl::OpenWindow,    sdl::CloseWindow,     sdl::RaiseWindow,    sdl::SetTopmost,
+    sdl::PumpEvents,    sdl::Ticks,           sdl::Calendar,       sdl::Idle,
+    sdl::DesktopSize,   sdl::ShowCursorEdge,  sdl::CursorPos,      sdl::WarpCursor,
     sdl::ConfineCursor, sdl::EnableTextInput, sdl::MessageBoxEdge, sdl::Beep,
 };
 
