@@ -1,0 +1,288 @@
+// Text output on a context's pixels: cells, glyph bitmaps, underline and the
+// word-wrapped box, written straight into the target's pixel format.
+#include "platform/gdi/text_dc.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstring>
+
+#include "platform/gdi/font.h"
+#include "platform/gdi/text_decode.h"
+#include "platform/gdi/text_wrap.h"
+
+namespace platform::gdi {
+
+struct TextDC {
+    bool used;
+    PixelTarget target;
+    HFONT font;
+    COLORREF textColor;
+    COLORREF bkColor;
+    int bkMode;
+};
+
+namespace {
+
+constexpr int kMaxContexts = 4;
+TextDC contexts[kMaxContexts];
+
+std::uint32_t Channel(std::uint32_t value8, std::uint32_t mask) {
+    if (mask == 0) return 0;
+    const int shift = std::countr_zero(mask);
+    const int bits = std::popcount(mask);
+    const std::uint32_t value = bits >= 8 ? value8 << (bits - 8) : value8 >> (8 - bits);
+    return (value << shift) & mask;
+}
+
+// Clip box in target pixels, right and bottom exclusive.
+struct Clip {
+    int left, top, right, bottom;
+};
+
+Clip TargetClip(const PixelTarget& t) {
+    return {0, 0, t.width, t.height};
+}
+
+Clip Intersect(const Clip& a, const Clip& b) {
+    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+            std::min(a.bottom, b.bottom)};
+}
+
+void StorePixel(const PixelTarget& t, int x, int y, std::uint32_t pixel) {
+    std::uint8_t* row = t.pixels + static_cast<std::ptrdiff_t>(y) * t.pitch;
+    switch (t.bytesPerPixel) {
+        case 2: {
+            const auto v = static_cast<std::uint16_t>(pixel);
+            std::memcpy(row + x * 2, &v, 2);
+            break;
+        }
+        case 3:
+            row[x * 3] = static_cast<std::uint8_t>(pixel);
+            row[x * 3 + 1] = static_cast<std::uint8_t>(pixel >> 8);
+            row[x * 3 + 2] = static_cast<std::uint8_t>(pixel >> 16);
+            break;
+        case 4:
+            std::memcpy(row + x * 4, &pixel, 4);
+            break;
+        default:
+            break;
+    }
+}
+
+void FillRect(const PixelTarget& t, Clip box, const Clip& clip, std::uint32_t pixel) {
+    box = Intersect(box, clip);
+    for (int y = box.top; y < box.bottom; ++y) {
+        for (int x = box.left; x < box.right; ++x) StorePixel(t, x, y, pixel);
+    }
+}
+
+// The glyph's bitmap with its top-left at (x, y), only its set pixels.
+void DrawGlyph(const PixelTarget& t, const Glyph& g, int x, int y, const Clip& clip,
+               std::uint32_t pixel) {
+    if (g.bits == nullptr) return;
+    const int y0 = std::max(y, clip.top);
+    const int y1 = std::min(y + g.height, clip.bottom);
+    const int x0 = std::max(x, clip.left);
+    const int x1 = std::min(x + g.width, clip.right);
+    for (int py = y0; py < y1; ++py) {
+        const std::uint8_t* bits = g.bits + static_cast<std::ptrdiff_t>(py - y) * g.width - x;
+        for (int px = x0; px < x1; ++px) {
+            if (bits[px] != 0) StorePixel(t, px, py, pixel);
+        }
+    }
+}
+
+int TextWidth(HFONT font, const char* text, std::size_t count) {
+    int width = 0;
+    for (std::size_t i = 0; i < count;) {
+        const Cp932Char c = ReadCp932Char(text, count, i);
+        width += FontGlyph(font, c.code).advance;
+        i += static_cast<std::size_t>(c.bytes);
+    }
+    return width;
+}
+
+// Text along a turned baseline: cells filled as one turned rectangle, glyphs
+// placed at the turned pen positions.
+void DrawTurnedRun(TextDC* dc, int x, int y, const char* text, std::size_t count,
+                   const Clip& clip) {
+    const PixelTarget& t = dc->target;
+    const FontMetrics m = GetFontMetrics(dc->font);
+    const double angle = m.escapement * M_PI / 1800.0;
+    const double dx = std::cos(angle), dy = -std::sin(angle);  // along the text
+    const double nx = std::sin(angle), ny = std::cos(angle);   // down the cell
+    const int width = TextWidth(dc->font, text, count);
+    const std::uint32_t ink = PixelFromColor(t, dc->textColor);
+    if (dc->bkMode == OPAQUE && width > 0) {
+        const std::uint32_t paper = PixelFromColor(t, dc->bkColor);
+        const double cornersX[4] = {0, dx * width, nx * m.height, dx * width + nx * m.height};
+        const double cornersY[4] = {0, dy * width, ny * m.height, dy * width + ny * m.height};
+        const Clip box = Intersect(
+            {x + static_cast<int>(std::floor(*std::min_element(cornersX, cornersX + 4))),
+             y + static_cast<int>(std::floor(*std::min_element(cornersY, cornersY + 4))),
+             x + static_cast<int>(std::ceil(*std::max_element(cornersX, cornersX + 4))) + 1,
+             y + static_cast<int>(std::ceil(*std::max_element(cornersY, cornersY + 4))) + 1},
+            clip);
+        for (int py = box.top; py < box.bottom; ++py) {
+            for (int px = box.left; px < box.right; ++px) {
+                const double rx = px + 0.5 - x, ry = py + 0.5 - y;
+                const double u = rx * dx + ry * dy, v = rx * nx + ry * ny;
+                if (u >= 0 && u < width && v >= 0 && v < m.height) StorePixel(t, px, py, paper);
+            }
+        }
+    }
+    double pen = 0;
+    for (std::size_t i = 0; i < count;) {
+        const Cp932Char c = ReadCp932Char(text, count, i);
+        const Glyph& g = FontGlyph(dc->font, c.code);
+        const double bx = x + pen * dx + m.ascent * nx;
+        const double by = y + pen * dy + m.ascent * ny;
+        DrawGlyph(t, g, static_cast<int>(std::lround(bx)) + g.left,
+                  static_cast<int>(std::lround(by)) - g.top, clip, ink);
+        pen += g.advance;
+        i += static_cast<std::size_t>(c.bytes);
+    }
+    if (m.underlined) {
+        const double off = m.ascent + m.underline;
+        for (int s = 0; s < width * 2; ++s) {
+            const int px = static_cast<int>(std::lround(x + s * 0.5 * dx + off * nx));
+            const int py = static_cast<int>(std::lround(y + s * 0.5 * dy + off * ny));
+            if (px >= clip.left && px < clip.right && py >= clip.top && py < clip.bottom) {
+                StorePixel(t, px, py, ink);
+            }
+        }
+    }
+}
+
+void DrawRun(TextDC* dc, int x, int y, const char* text, std::size_t count, const Clip& clip) {
+    const FontMetrics m = GetFontMetrics(dc->font);
+    if (m.escapement != 0) {
+        DrawTurnedRun(dc, x, y, text, count, clip);
+        return;
+    }
+    const PixelTarget& t = dc->target;
+    const int width = TextWidth(dc->font, text, count);
+    // The cells are filled first, so a glyph reaching into its neighbour's
+    // cell is not painted over by it.
+    if (dc->bkMode == OPAQUE)
+        FillRect(t, {x, y, x + width, y + m.height}, clip, PixelFromColor(t, dc->bkColor));
+    const std::uint32_t ink = PixelFromColor(t, dc->textColor);
+    int pen = x;
+    const int baseline = y + m.ascent;
+    for (std::size_t i = 0; i < count;) {
+        const Cp932Char c = ReadCp932Char(text, count, i);
+        const Glyph& g = FontGlyph(dc->font, c.code);
+        DrawGlyph(t, g, pen + g.left, baseline - g.top, clip, ink);
+        pen += g.advance;
+        i += static_cast<std::size_t>(c.bytes);
+    }
+    if (m.underlined) {
+        const int thickness = std::max(1, m.height / 24);
+        FillRect(t, {x, baseline + m.underline, x + width, baseline + m.underline + thickness},
+                 clip, ink);
+    }
+}
+
+bool Usable(const TextDC* dc) {
+    return dc != nullptr && dc->used;
+}
+
+}  // namespace
+
+std::uint32_t PixelFromColor(const PixelTarget& target, COLORREF color) {
+    return Channel(color & 0xFF, target.redMask) | Channel((color >> 8) & 0xFF, target.greenMask) |
+           Channel((color >> 16) & 0xFF, target.blueMask);
+}
+
+TextDC* OpenTextDC(const PixelTarget& target) {
+    if (target.pixels == nullptr || target.width <= 0 || target.height <= 0) return nullptr;
+    for (TextDC& dc : contexts) {
+        if (dc.used) continue;
+        dc = {true, target, StockFont(), 0x000000, 0xFFFFFF, OPAQUE};
+        return &dc;
+    }
+    return nullptr;
+}
+
+void CloseTextDC(TextDC* dc) {
+    if (Usable(dc)) dc->used = false;
+}
+
+HFONT SelectFont(TextDC* dc, HFONT font) {
+    if (!Usable(dc)) return nullptr;
+    const HFONT previous = dc->font;
+    if (font != nullptr) dc->font = font;
+    return previous;
+}
+
+COLORREF SetTextColor(TextDC* dc, COLORREF color) {
+    if (!Usable(dc)) return 0;
+    const COLORREF previous = dc->textColor;
+    dc->textColor = color & 0x00FFFFFF;
+    return previous;
+}
+
+COLORREF SetBkColor(TextDC* dc, COLORREF color) {
+    if (!Usable(dc)) return 0;
+    const COLORREF previous = dc->bkColor;
+    dc->bkColor = color & 0x00FFFFFF;
+    return previous;
+}
+
+int SetBkMode(TextDC* dc, int mode) {
+    if (!Usable(dc) || (mode != TRANSPARENT && mode != OPAQUE)) return 0;
+    const int previous = dc->bkMode;
+    dc->bkMode = mode;
+    return previous;
+}
+
+bool TextOut(TextDC* dc, int x, int y, const char* text, int count) {
+    if (!Usable(dc) || text == nullptr || count < 0) return false;
+    DrawRun(dc, x, y, text, static_cast<std::size_t>(count), TargetClip(dc->target));
+    return true;
+}
+
+bool GetTextExtentPoint32(TextDC* dc, const char* text, int count, SIZE* size) {
+    if (!Usable(dc) || text == nullptr || count < 0 || size == nullptr) return false;
+    size->cx = TextWidth(dc->font, text, static_cast<std::size_t>(count));
+    size->cy = GetFontMetrics(dc->font).height;
+    return true;
+}
+
+int DrawText(TextDC* dc, const char* text, int count, RECT* rect, std::uint32_t format) {
+    if (!Usable(dc) || text == nullptr || rect == nullptr) return 0;
+    const std::size_t length = count < 0 ? std::strlen(text) : static_cast<std::size_t>(count);
+    const int lineHeight = GetFontMetrics(dc->font).height;
+    const int boxWidth = rect->right - rect->left;
+    const bool wrap = (format & DT_WORDBREAK) != 0;
+    const Clip clip =
+        (format & DT_NOCLIP) != 0
+            ? TargetClip(dc->target)
+            : Intersect(TargetClip(dc->target), {rect->left, rect->top, rect->right, rect->bottom});
+    int y = rect->top;
+    int widest = 0;
+    for (std::size_t start = 0; start < length;) {
+        const WrappedLine line =
+            NextWrappedLine(text, length, start, wrap ? boxWidth : -1, dc->font);
+        widest = std::max(widest, line.width);
+        if ((format & DT_CALCRECT) == 0) {
+            int x = rect->left;
+            if ((format & DT_CENTER) != 0) {
+                x = rect->left + (boxWidth - line.width) / 2;
+            } else if ((format & DT_RIGHT) != 0) {
+                x = rect->right - line.width;
+            }
+            DrawRun(dc, x, y, text + start, line.drawEnd - start, clip);
+        }
+        y += lineHeight;
+        start = line.next;
+    }
+    if ((format & DT_CALCRECT) != 0) {
+        rect->right = rect->left + widest;
+        rect->bottom = y;
+    }
+    return y - rect->top;
+}
+
+}  // namespace platform::gdi
