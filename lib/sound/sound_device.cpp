@@ -1,0 +1,173 @@
+// The sound device: start-up, release, output format, rebuild, freeing one
+// object, the synchronous system sound and the play position.
+#include "lib/sound/sound_device.h"
+
+#include <cstring>
+
+#include "lib/sound/sound_objects.h"
+#include "lib/sound/voices.h"
+#include "lib/sound/wave_reader.h"
+#include "lib/system/app_state.h"
+#include "lib/system/error.h"
+
+namespace ymSound {
+namespace {
+
+namespace audio = platform::audio;
+
+// Reloads every used slot in place, keeping slot numbers and voice values.
+void RebuildObjects() {
+    Reloading = 1;
+    for (int slot = 0; slot < kSoundObjectCount; ++slot) {
+        SoundObject& object = SoundObjects[slot];
+        if (object.Used != 1) continue;
+        CurrentSlot = slot;
+        // Streamed and pack objects are rebuilt by the pack loaders; plain
+        // objects come back from their file.
+        if (object.Stream.DataSize == 0 && object.FromPack == 0) {
+            LoadObject(object.Name, object.MixCount);
+        }
+    }
+    Reloading = 0;
+}
+
+std::uint32_t RateFromCode(int rate) {
+    switch (rate) {
+        case 8:
+            return 8000;
+        case 11:
+            return 11025;
+        case 22:
+            return 22050;
+        case 44:
+            return 44100;
+        default:
+            return rate > 0 ? static_cast<std::uint32_t>(rate) : 0;
+    }
+}
+
+// Values that don't fit the record's 16-bit fields become 0, which the
+// service refuses.
+std::uint16_t Field16(int value) {
+    return value > 0 && value <= 0xFFFF ? static_cast<std::uint16_t>(value) : 0;
+}
+
+}  // namespace
+
+int Init() {
+    Device = nullptr;
+    PrimaryBuffer = nullptr;
+    if (audio::CreateDevice(&Device) != audio::DS_OK) {
+        Device = nullptr;
+        SoundOn = 0;
+        return 0;
+    }
+    if (audio::SetCooperativeLevel(Device, ymSystem::App.window, audio::DSSCL_PRIORITY) !=
+        audio::DS_OK) {
+        audio::SetCooperativeLevel(Device, ymSystem::App.window, audio::DSSCL_NORMAL);
+    }
+    audio::CreatePrimaryBuffer(Device, &PrimaryBuffer);
+    // A new device has none of the old buffers.
+    for (SoundObject& object : SoundObjects) {
+        for (Voice& voice : object.Voices) voice.Buffer = nullptr;
+    }
+    Reloading = 0;
+    SoundOn = 1;
+    return 1;
+}
+
+void Release() {
+    if (SoundOn != 1) return;
+    for (SoundObject& object : SoundObjects) ReleaseVoices(object);
+    if (PrimaryBuffer != nullptr) audio::ReleasePrimaryBuffer(PrimaryBuffer);
+    PrimaryBuffer = nullptr;
+    if (Device != nullptr) audio::ReleaseDevice(Device);
+    Device = nullptr;
+}
+
+void ResetObjects() {
+    for (SoundObject& object : SoundObjects) {
+        object.Used = 0;
+        object.MixCount = 1;
+        object.Cursor = 0;
+        object.BaseFrequency = 0;
+        object.Name[0] = '\0';
+        object.EchoState = -1;
+        object.FromPack = 0;
+        object.Stream.DataSize = 0;
+        for (Voice& voice : object.Voices) {
+            voice.Volume = 0;
+            voice.Frequency = 0;
+            voice.Pan = 0;
+        }
+    }
+}
+
+int SelectFormat(int channels, int rate, int bits) {
+    if (SoundOn == 0) return 1;
+    for (SoundObject& object : SoundObjects) {
+        if (object.Used == 1) ReleaseVoices(object);
+    }
+    audio::WaveFormat format;
+    format.formatTag = audio::WAVE_FORMAT_PCM;
+    format.channels = Field16(channels);
+    format.samplesPerSec = RateFromCode(rate);
+    format.bitsPerSample = Field16(bits);
+    format.blockAlign = static_cast<std::uint16_t>(format.channels * (format.bitsPerSample / 8));
+    format.avgBytesPerSec = format.blockAlign * format.samplesPerSec;
+    format.extraSize = 18;
+    const audio::HRESULT result = audio::SetPrimaryFormat(PrimaryBuffer, format);
+    if (result != audio::DS_OK) {
+        return ymSystem::Error("ymSound::SelectFormat", "再生フォーマットを変更できません", result);
+    }
+    RebuildObjects();
+    return 1;
+}
+
+void Restore() {
+    if (SoundOn == 0) return;
+    Init();
+    RebuildObjects();
+}
+
+int ReleaseObject(int slot) {
+    if (!IsUsedSlot(slot)) return slot;
+    SoundObject& object = SoundObjects[slot];
+    object.Used = 0;
+    object.BaseFrequency = 0;
+    object.Name[0] = '\0';
+    object.FromPack = 0;
+    object.Stream.DataSize = 0;
+    for (Voice& voice : object.Voices) {
+        voice.Volume = 0;
+        voice.Frequency = 0;
+        voice.Pan = 0;
+    }
+    ReleaseVoices(object);
+    object.MixCount = 1;
+    return slot;
+}
+
+void PlaySystemSound(const char* file) {
+    Release();
+    std::uint8_t* wave = nullptr;
+    std::uint8_t* bytes = nullptr;
+    std::uint32_t headSize = 0, size = 0;
+    if (ReadWave(file, &wave, &headSize, &bytes, &size) == 0) {
+        audio::PlaySoundSync(DecodeWaveFormat(wave), bytes, size);
+        FreeWave(&wave, &bytes);
+    }
+    Restore();
+}
+
+std::uint32_t GetPosition(int slot) {
+    if (slot < 0 || slot >= kSoundObjectCount) return 0;
+    audio::SoundBuffer* buffer = SoundObjects[slot].Voices[0].Buffer;
+    std::uint32_t play = 0;
+    if (buffer == nullptr || audio::GetCurrentPosition(buffer, &play, nullptr) != audio::DS_OK) {
+        return 0;
+    }
+    return play;
+}
+
+}  // namespace ymSound

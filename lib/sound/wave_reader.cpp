@@ -1,0 +1,193 @@
+// The RIFF walk of a WAVE file. The file is untrusted: every chunk is checked
+// against the file's size before it is read, sizes are limited before
+// anything is allocated, and odd-sized chunks are followed by their pad byte.
+#include "lib/sound/wave_reader.h"
+
+#include <cstdio>
+#include <cstring>
+#include <new>
+
+namespace ymSound {
+namespace {
+
+constexpr std::uint32_t kChunkHeaderBytes = 8;
+constexpr std::uint32_t kPcmRecordBytes = 16;
+
+std::uint32_t Le32(const std::uint8_t* p) {
+    return static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
+           static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
+}
+
+std::uint16_t Le16(const std::uint8_t* p) {
+    return static_cast<std::uint16_t>(p[0] | p[1] << 8);
+}
+
+void PutLe16(std::uint8_t* p, std::uint16_t v) {
+    p[0] = static_cast<std::uint8_t>(v & 0xFF);
+    p[1] = static_cast<std::uint8_t>(v >> 8);
+}
+
+// The open file and the bounds every read is checked against.
+struct RiffFile {
+    std::FILE* file = nullptr;
+    std::uint64_t fileSize = 0;
+    std::uint64_t riffEnd = 0;  // end of the RIFF chunk's data, within the file
+
+    ~RiffFile() {
+        if (file != nullptr) std::fclose(file);
+    }
+
+    // Reads exactly `n` bytes at `offset`, never past the end of the file.
+    bool ReadAt(std::uint64_t offset, void* out, std::uint64_t n) const {
+        if (offset > fileSize || n > fileSize - offset) return false;
+        if (std::fseek(file, static_cast<long>(offset), SEEK_SET) != 0) return false;
+        return std::fread(out, 1, static_cast<std::size_t>(n), file) == n;
+    }
+};
+
+struct Chunk {
+    std::uint64_t dataOffset;  // first byte after the 8-byte header
+    std::uint32_t size;        // declared size, checked to lie within the file
+};
+
+// Finds the first sub-chunk `id` of the RIFF chunk. The walk steps over every
+// other chunk with its pad byte; a chunk that runs past the end of the file
+// ends the search.
+bool FindChunk(const RiffFile& riff, const char id[4], Chunk* found) {
+    std::uint64_t offset = 12;  // behind "RIFF", its size and the form type
+    while (offset + kChunkHeaderBytes <= riff.riffEnd) {
+        std::uint8_t header[kChunkHeaderBytes];
+        if (!riff.ReadAt(offset, header, sizeof header)) return false;
+        const std::uint32_t size = Le32(header + 4);
+        const std::uint64_t dataOffset = offset + kChunkHeaderBytes;
+        if (size > riff.fileSize - dataOffset) return false;  // truncated chunk
+        if (std::memcmp(header, id, 4) == 0) {
+            *found = Chunk{dataOffset, size};
+            return true;
+        }
+        offset = dataOffset + size + (size & 1u);
+    }
+    return false;
+}
+
+bool OpenRiff(const char* path, RiffFile* riff) {
+    riff->file = std::fopen(path, "rb");
+    if (riff->file == nullptr) return false;
+    if (std::fseek(riff->file, 0, SEEK_END) != 0) return false;
+    const long end = std::ftell(riff->file);
+    if (end < 0) return false;
+    riff->fileSize = static_cast<std::uint64_t>(end);
+    std::uint8_t header[12];
+    if (!riff->ReadAt(0, header, sizeof header)) return false;
+    if (std::memcmp(header, "RIFF", 4) != 0 || std::memcmp(header + 8, "WAVE", 4) != 0) {
+        return false;
+    }
+    // The declared size bounds the search; a file cut short bounds it too.
+    const std::uint64_t declaredEnd =
+        kChunkHeaderBytes + static_cast<std::uint64_t>(Le32(header + 4));
+    riff->riffEnd = declaredEnd < riff->fileSize ? declaredEnd : riff->fileSize;
+    return true;
+}
+
+// Reads the "fmt " chunk into a new record of 18 + extra bytes.
+std::uint8_t* ReadFormat(const RiffFile& riff, std::uint32_t* headSize) {
+    Chunk fmt;
+    if (!FindChunk(riff, "fmt ", &fmt) || fmt.size < kPcmRecordBytes) return nullptr;
+    std::uint8_t pcm[kPcmRecordBytes];
+    if (!riff.ReadAt(fmt.dataOffset, pcm, sizeof pcm)) return nullptr;
+    std::uint16_t extra = 0;
+    if (Le16(pcm) != platform::audio::WAVE_FORMAT_PCM) {
+        // Other formats carry their extra-byte count, and the extras, inside
+        // the chunk.
+        std::uint8_t count[2];
+        if (fmt.size < kWaveRecordBytes || !riff.ReadAt(fmt.dataOffset + 16, count, 2)) {
+            return nullptr;
+        }
+        extra = Le16(count);
+        if (extra > fmt.size - kWaveRecordBytes) return nullptr;
+    }
+    const std::uint32_t total = kWaveRecordBytes + extra;
+    std::uint8_t* record = new (std::nothrow) std::uint8_t[total];
+    if (record == nullptr) return nullptr;
+    std::memcpy(record, pcm, sizeof pcm);
+    PutLe16(record + 16, extra);
+    if (extra > 0 &&
+        !riff.ReadAt(fmt.dataOffset + kWaveRecordBytes, record + kWaveRecordBytes, extra)) {
+        delete[] record;
+        return nullptr;
+    }
+    *headSize = total;
+    return record;
+}
+
+// Fields without which no sample can be placed or timed.
+bool Plausible(const platform::audio::WaveFormat& f) {
+    return f.channels != 0 && f.blockAlign != 0 && f.samplesPerSec != 0 && f.avgBytesPerSec != 0;
+}
+
+}  // namespace
+
+platform::audio::WaveFormat DecodeWaveFormat(const std::uint8_t* record) {
+    platform::audio::WaveFormat f;
+    f.formatTag = Le16(record);
+    f.channels = Le16(record + 2);
+    f.samplesPerSec = Le32(record + 4);
+    f.avgBytesPerSec = Le32(record + 8);
+    f.blockAlign = Le16(record + 12);
+    f.bitsPerSample = Le16(record + 14);
+    f.extraSize = Le16(record + 16);
+    return f;
+}
+
+void FreeWave(std::uint8_t** wave, std::uint8_t** bytes) {
+    if (wave != nullptr) {
+        delete[] * wave;
+        *wave = nullptr;
+    }
+    if (bytes != nullptr) {
+        delete[] * bytes;
+        *bytes = nullptr;
+    }
+}
+
+int ReadWave(const char* path, std::uint8_t** wave, std::uint32_t* headSize, std::uint8_t** bytes,
+             std::uint32_t* size) {
+    *wave = nullptr;
+    *headSize = 0;
+    *bytes = nullptr;
+    *size = 0;
+    if (path == nullptr) return 1;
+    RiffFile riff;
+    if (!OpenRiff(path, &riff)) return 1;
+
+    std::uint32_t recordSize = 0;
+    std::uint8_t* record = ReadFormat(riff, &recordSize);
+    if (record == nullptr) return 1;
+    if (!Plausible(DecodeWaveFormat(record))) {
+        delete[] record;
+        return 1;
+    }
+
+    // "data" is searched from the start of the RIFF chunk again, so it may
+    // come before or after "fmt ".
+    Chunk data;
+    if (!FindChunk(riff, "data", &data) || data.size > kMaxWaveDataBytes) {
+        delete[] record;
+        return 1;
+    }
+    // Never zero bytes, so an empty chunk still gets a pointer to free.
+    std::uint8_t* samples = new (std::nothrow) std::uint8_t[data.size > 0 ? data.size : 1];
+    if (samples == nullptr ||
+        (data.size > 0 && !riff.ReadAt(data.dataOffset, samples, data.size))) {
+        delete[] samples;
+        delete[] record;
+        return 1;
+    }
+    *wave = record;
+    *headSize = recordSize;
+    *bytes = samples;
+    *size = data.size;
+    return 0;
+}
+
+}  // namespace ymSound
