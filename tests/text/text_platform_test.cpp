@@ -1,0 +1,314 @@
+// Text contexts on plain memory pixels in every display format: cells,
+// colours, extents, bad code page 932 input and word-wrapped boxes.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/gdi/font.h"
+#include "platform/gdi/text_dc.h"
+
+namespace gdi = platform::gdi;
+
+namespace {
+
+struct Format {
+    const char* name;
+    int bytes;
+    std::uint32_t red, green, blue;
+    std::uint32_t white, darkBlue;  // 0xFFFFFF and 0x800000 in this format
+};
+
+const Format kFormats[] = {
+    {"555", 2, 0x7C00, 0x03E0, 0x001F, 0x7FFF, 0x0010},
+    {"565", 2, 0xF800, 0x07E0, 0x001F, 0xFFFF, 0x0010},
+    {"888", 3, 0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF, 0x000080},
+    {"8888", 4, 0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF, 0x000080},
+};
+
+constexpr std::uint32_t kFill = 0x0421;  // a pixel value no colour here maps to
+
+// Pixels of one format, filled with kFill, with the pitch padded past the width.
+struct Canvas {
+    Canvas(const Format& f, int w, int h) : format(f), width(w), height(h), pitch(w * f.bytes + 8) {
+        pixels.assign(static_cast<std::size_t>(pitch) * h, 0);
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) Set(x, y, kFill);
+        }
+    }
+    gdi::PixelTarget Target() {
+        return {pixels.data(), pitch,      width,        height,
+                format.bytes,  format.red, format.green, format.blue};
+    }
+    std::uint32_t At(int x, int y) const {
+        std::uint32_t v = 0;
+        std::memcpy(&v, &pixels[static_cast<std::size_t>(y) * pitch + x * format.bytes],
+                    format.bytes);
+        return v;
+    }
+    void Set(int x, int y, std::uint32_t v) {
+        std::memcpy(&pixels[static_cast<std::size_t>(y) * pitch + x * format.bytes], &v,
+                    format.bytes);
+    }
+    Format format;
+    int width, height, pitch;
+    std::vector<std::uint8_t> pixels;
+};
+
+gdi::HFONT MakeFont(const char* face, int height, int weight = 400) {
+    gdi::LOGFONT d{};
+    d.lfHeight = height;
+    d.lfWeight = weight;
+    d.lfCharSet = gdi::SHIFTJIS_CHARSET;
+    std::strcpy(d.lfFaceName, face);
+    return gdi::CreateFontIndirect(&d);
+}
+
+// Counts pixels by value inside and outside a rectangle.
+struct Census {
+    int ink = 0, paper = 0, untouched = 0, other = 0, changedOutside = 0;
+};
+
+Census Count(const Canvas& c, int left, int top, int right, int bottom, std::uint32_t ink,
+             std::uint32_t paper) {
+    Census n;
+    for (int y = 0; y < c.height; ++y) {
+        for (int x = 0; x < c.width; ++x) {
+            const std::uint32_t v = c.At(x, y);
+            const bool inside = x >= left && x < right && y >= top && y < bottom;
+            if (!inside) {
+                if (v != kFill) ++n.changedOutside;
+            } else if (v == ink) {
+                ++n.ink;
+            } else if (v == paper) {
+                ++n.paper;
+            } else if (v == kFill) {
+                ++n.untouched;
+            } else {
+                ++n.other;
+            }
+        }
+    }
+    return n;
+}
+
+const char kEscCaption[] = "ESCキーで終了";
+
+}  // namespace
+
+TEST(TextDc, ColoursMapToEveryFormat) {
+    for (const Format& f : kFormats) {
+        Canvas c(f, 4, 4);
+        EXPECT_EQ(gdi::PixelFromColor(c.Target(), 0xFFFFFF), f.white) << f.name;
+        EXPECT_EQ(gdi::PixelFromColor(c.Target(), 0x800000), f.darkBlue) << f.name;
+        EXPECT_EQ(gdi::PixelFromColor(c.Target(), 0x000000), 0u) << f.name;
+    }
+}
+
+TEST(TextDc, OpaqueCaptionFillsItsCellsAndInksOnlyWithTheTextColour) {
+    for (const Format& f : kFormats) {
+        Canvas c(f, 200, 30);
+        gdi::TextDC* dc = gdi::OpenTextDC(c.Target());
+        ASSERT_NE(dc, nullptr);
+        gdi::HFONT font = MakeFont("標準ゴシック", 12);
+        ASSERT_NE(font, nullptr);
+        gdi::HFONT previous = gdi::SelectFont(dc, font);
+        gdi::SetTextColor(dc, 0xFFFFFF);
+        gdi::SetBkColor(dc, 0x800000);
+        gdi::SetBkMode(dc, gdi::OPAQUE);
+        gdi::SIZE size{};
+        ASSERT_TRUE(gdi::GetTextExtentPoint32(dc, kEscCaption,
+                                              static_cast<int>(std::strlen(kEscCaption)), &size));
+        EXPECT_EQ(size.cy, 12);
+        ASSERT_TRUE(
+            gdi::TextOut(dc, 3, 5, kEscCaption, static_cast<int>(std::strlen(kEscCaption))));
+        const Census n = Count(c, 3, 5, 3 + size.cx, 5 + size.cy, f.white, f.darkBlue);
+        EXPECT_EQ(n.changedOutside, 0) << f.name;
+        EXPECT_EQ(n.untouched, 0) << f.name;
+        EXPECT_EQ(n.other, 0) << f.name;
+        EXPECT_GT(n.ink, 60) << f.name;
+        EXPECT_GT(n.paper, n.ink) << f.name;
+        gdi::SelectFont(dc, previous);
+        EXPECT_TRUE(gdi::DeleteFont(font));
+        gdi::CloseTextDC(dc);
+    }
+}
+
+TEST(TextDc, TransparentModeLeavesTheBackground) {
+    Canvas c(kFormats[1], 200, 30);
+    gdi::TextDC* dc = gdi::OpenTextDC(c.Target());
+    gdi::HFONT font = MakeFont("標準明朝", 12);
+    gdi::SelectFont(dc, font);
+    gdi::SetTextColor(dc, 0xFFFFFF);
+    gdi::SetBkColor(dc, 0x800000);
+    gdi::SetBkMode(dc, gdi::TRANSPARENT);
+    gdi::TextOut(dc, 0, 0, kEscCaption, static_cast<int>(std::strlen(kEscCaption)));
+    gdi::SIZE size{};
+    gdi::GetTextExtentPoint32(dc, kEscCaption, static_cast<int>(std::strlen(kEscCaption)), &size);
+    const Census n = Count(c, 0, 0, size.cx, size.cy, 0xFFFF, 0x0010);
+    EXPECT_EQ(n.paper, 0);
+    EXPECT_EQ(n.other, 0);
+    EXPECT_EQ(n.changedOutside, 0);
+    EXPECT_GT(n.ink, 60);
+    EXPECT_GT(n.untouched, n.ink);
+    gdi::DeleteFont(font);
+    gdi::CloseTextDC(dc);
+}
+
+TEST(TextDc, TwoByteCharactersAreWiderThanOneByteOnes) {
+    Canvas c(kFormats[1], 8, 8);
+    gdi::TextDC* dc = gdi::OpenTextDC(c.Target());
+    for (const char* face : {"標準ゴシック", "標準明朝"}) {
+        gdi::HFONT font = MakeFont(face, 12);
+        gdi::HFONT previous = gdi::SelectFont(dc, font);
+        gdi::SIZE whole{}, ascii{}, kana{}, empty{};
+        gdi::GetTextExtentPoint32(dc, kEscCaption, static_cast<int>(std::strlen(kEscCaption)),
+                                  &whole);
+        gdi::GetTextExtentPoint32(dc, "E", 1, &ascii);
+        gdi::GetTextExtentPoint32(dc, "キ", 2, &kana);
+        gdi::GetTextExtentPoint32(dc, "", 0, &empty);
+        EXPECT_GT(ascii.cx, 0);
+        EXPECT_GT(kana.cx, ascii.cx);
+        EXPECT_GT(whole.cx, 0);
+        EXPECT_GT(whole.cy, 0);
+        EXPECT_EQ(whole.cx, 3 * ascii.cx + 5 * kana.cx) << "a Japanese face is monospaced";
+        EXPECT_EQ(empty.cx, 0);
+        gdi::SelectFont(dc, previous);
+        gdi::DeleteFont(font);
+    }
+    gdi::CloseTextDC(dc);
+}
+
+TEST(TextDc, BrokenShiftJisNeverReadsPastTheText) {
+    Canvas c(kFormats[1], 120, 20);
+    gdi::TextDC* dc = gdi::OpenTextDC(c.Target());
+    gdi::HFONT font = MakeFont("標準ゴシック", 12);
+    gdi::SelectFont(dc, font);
+    gdi::SIZE a{}, ab{};
+    gdi::GetTextExtentPoint32(dc, "A", 1, &a);
+    gdi::GetTextExtentPoint32(dc, "AB", 2, &ab);
+    struct Case {
+        std::vector<char> bytes;  // exactly these bytes, no terminator after them
+        int width;                // expected extent
+    };
+    const Case cases[] = {
+        {{'A', '\x81'}, 2 * a.cx},               // lead byte at the end: an empty half cell
+        {{'A', '\x81', '\x20', 'B'}, 4 * a.cx},  // bad trail: lead alone, then the space and B
+        {{'\xFC'}, a.cx},
+        {{'\x80', '\xA0'}, 2 * a.cx},  // one-byte codes with no character
+    };
+    for (const Case& k : cases) {
+        // A heap block of exactly the text's size: a read past it is caught.
+        std::vector<char> text(k.bytes);
+        gdi::SIZE size{};
+        ASSERT_TRUE(
+            gdi::GetTextExtentPoint32(dc, text.data(), static_cast<int>(text.size()), &size));
+        EXPECT_EQ(size.cx, k.width);
+        EXPECT_TRUE(gdi::TextOut(dc, 0, 0, text.data(), static_cast<int>(text.size())));
+        platform::RECT box = {0, 0, 100, 20};
+        EXPECT_GT(
+            gdi::DrawText(dc, text.data(), static_cast<int>(text.size()), &box, gdi::DT_WORDBREAK),
+            0);
+    }
+    gdi::DeleteFont(font);
+    gdi::CloseTextDC(dc);
+}
+
+TEST(TextDc, AnOverlongFaceNameIsCutNotOverrun) {
+    gdi::LOGFONT d{};
+    d.lfHeight = 12;
+    d.lfCharSet = gdi::SHIFTJIS_CHARSET;
+    std::memset(d.lfFaceName, 'X', sizeof d.lfFaceName);  // no terminator at all
+    gdi::HFONT font = gdi::CreateFontIndirect(&d);
+    ASSERT_NE(font, nullptr);
+    EXPECT_EQ(gdi::GetFontMetrics(font).height, 12);
+    gdi::DeleteFont(font);
+}
+
+TEST(TextDc, WordWrapInANarrowBoxMakesMoreLines) {
+    Canvas c(kFormats[3], 300, 200);
+    gdi::TextDC* dc = gdi::OpenTextDC(c.Target());
+    gdi::HFONT font = MakeFont("標準ゴシック", 12);
+    gdi::SelectFont(dc, font);
+    const char* text =
+        "the quick brown fox jumps over the lazy dog 飛んでくる花粉をクリックで落とせ！";
+    platform::RECT wide = {10, 10, 290, 190};
+    platform::RECT narrow = {10, 10, 70, 190};
+    const int wideHeight = gdi::DrawText(dc, text, -1, &wide, gdi::DT_WORDBREAK | gdi::DT_CALCRECT);
+    const int narrowHeight =
+        gdi::DrawText(dc, text, -1, &narrow, gdi::DT_WORDBREAK | gdi::DT_CALCRECT);
+    EXPECT_EQ(wideHeight % 12, 0);
+    EXPECT_EQ(narrowHeight % 12, 0);
+    EXPECT_GT(narrowHeight, wideHeight * 3);
+    EXPECT_EQ(narrow.bottom, 10 + narrowHeight);
+    EXPECT_LE(narrow.right, 70) << "every line fits: words are short enough";
+    EXPECT_LE(wide.right, 290);
+    // Line feeds break lines too, also without wrapping.
+    platform::RECT lines = {0, 0, 300, 200};
+    EXPECT_EQ(gdi::DrawText(dc, "a\nb\r\nc", -1, &lines, gdi::DT_CALCRECT), 36);
+    // Calculating draws nothing.
+    const Census n = Count(c, 0, 0, 0, 0, 0, 0);
+    EXPECT_EQ(n.changedOutside, 0);
+    gdi::DeleteFont(font);
+    gdi::CloseTextDC(dc);
+}
+
+TEST(TextDc, BoxAlignmentAndClipping) {
+    const char* text = "ab";
+    int firstInk[3] = {};
+    for (std::uint32_t align : {gdi::DT_LEFT, gdi::DT_CENTER, gdi::DT_RIGHT}) {
+        Canvas c(kFormats[3], 100, 30);
+        gdi::TextDC* dc = gdi::OpenTextDC(c.Target());
+        gdi::HFONT font = MakeFont("標準ゴシック", 12);
+        gdi::SelectFont(dc, font);
+        gdi::SetBkMode(dc, gdi::TRANSPARENT);
+        gdi::SetTextColor(dc, 0xFFFFFF);
+        platform::RECT box = {10, 5, 90, 12};  // shorter than a line: the rest is clipped
+        gdi::DrawText(dc, text, -1, &box, gdi::DT_WORDBREAK | align);
+        int first = 1000;
+        for (int y = 0; y < c.height; ++y) {
+            for (int x = 0; x < c.width; ++x) {
+                if (c.At(x, y) == kFill) continue;
+                EXPECT_TRUE(x >= 10 && x < 90 && y >= 5 && y < 12) << x << "," << y;
+                first = std::min(first, x);
+            }
+        }
+        firstInk[align] = first;
+        gdi::DeleteFont(font);
+        gdi::CloseTextDC(dc);
+    }
+    EXPECT_LT(firstInk[0], 15);
+    EXPECT_GT(firstInk[1], 40);
+    EXPECT_LT(firstInk[1], 55);
+    EXPECT_GT(firstInk[2], 75);
+}
+
+TEST(TextDc, BoldIsWiderAndUnderlineDrawsALine) {
+    Canvas c(kFormats[3], 100, 20);
+    gdi::TextDC* dc = gdi::OpenTextDC(c.Target());
+    gdi::HFONT normal = MakeFont("標準ゴシック", 16, 400);
+    gdi::HFONT bold = MakeFont("標準ゴシック", 16, 700);
+    gdi::SIZE n{}, b{};
+    gdi::SelectFont(dc, normal);
+    gdi::GetTextExtentPoint32(dc, "mmmm", 4, &n);
+    gdi::SelectFont(dc, bold);
+    gdi::GetTextExtentPoint32(dc, "mmmm", 4, &b);
+    EXPECT_GT(b.cx, n.cx);
+    gdi::LOGFONT d{};
+    d.lfHeight = 16;
+    d.lfUnderline = 1;
+    d.lfCharSet = gdi::SHIFTJIS_CHARSET;
+    gdi::HFONT under = gdi::CreateFontIndirect(&d);
+    gdi::SelectFont(dc, under);
+    gdi::SetBkMode(dc, gdi::TRANSPARENT);
+    gdi::SetTextColor(dc, 0xFFFFFF);
+    gdi::TextOut(dc, 0, 0, "  ", 2);  // spaces: only the underline inks
+    int inked = 0;
+    for (int y = 0; y < c.height; ++y) {
+        for (int x = 0; x < c.width; ++x) inked += c.At(x, y) == 0xFFFFFF ? 1 : 0;
+    }
+    EXPECT_GE(inked, 8);
+    for (gdi::HFONT f : {normal, bold, under}) gdi::DeleteFont(f);
+    gdi::CloseTextDC(dc);
+}
