@@ -3,8 +3,9 @@
 
 namespace platform {
 
-// Returns at the start of the next vertical blank. The SDL host waits on the
-// display's refresh; the headless host moves its clock by one refresh.
+// Returns at the start of the next vertical blank: the display edge of the
+// running host waits on the display's refresh (SDL) or moves the virtual
+// clock by one refresh (headless).
 void WaitForVerticalBlank();
 
 }  // namespace platform

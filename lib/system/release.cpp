@@ -1,5 +1,6 @@
 #include "lib/system/release.h"
 
+#include "lib/draw/screen.h"
 #include "lib/input/pointer.h"
 #include "lib/system/app_state.h"
 #include "platform/window.h"
@@ -10,8 +11,8 @@ int Release() {
     if (App.released == 1) return 1;
     App.released = 1;
     UnclipCursor();
-    // Fonts, sound and graphics release here, in that order, as those
-    // modules arrive.
+    // Fonts and sound release here, in that order, as those modules arrive.
+    ymDraw::Release();
     if (App.mutex != nullptr) {
         platform::ReleaseInstanceLock(App.mutex);
         App.mutex = nullptr;

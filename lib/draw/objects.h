@@ -1,0 +1,54 @@
+// Image objects: the fixed table of 1024 slots of surfaces with their names,
+// loading BMP files into slots and the source colour keys.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/display/surface.h"
+
+namespace ymDraw {
+
+inline constexpr int kObjectSlots = 1024;
+inline constexpr int kFirstLoadSlot = 4;  // 0 to 3 are the internal objects
+inline constexpr int kMaxObjectName = 30;
+
+struct ImageObject {
+    platform::display::Surface* surface;
+    char name[32];  // empty = free; "*" = blank object
+    std::int32_t fromPack;
+    std::int32_t reloadMode;
+    std::int32_t colorKey;  // 0x00BBGGRR, or -1 for the top-left pixel
+    std::uint16_t width;
+    std::uint16_t height;
+};
+
+extern ImageObject ImageObjects[kObjectSlots];
+
+// Colour key given to newly loaded or created objects.
+extern std::int32_t keyColor;
+extern std::int32_t keyFromCorner;
+
+int LoadObject(const char* name, int memoryMode);
+int CreateObject(int width, int height, int memoryMode);
+int SwapObject(const char* name, int slot, int memoryMode);
+void ReleaseObject(int slot);
+void SetKeyColor(int color);
+void SetKeyFromCorner();
+long SetObjectKeyColor(int slot, int color);
+long SetObjectKeyFromCorner(int slot);
+long CopyColorKey(int destinationSlot, int sourceSlot);
+
+// Empties one slot's record (no surface, empty name, reload mode 2).
+void ClearSlot(ImageObject& object);
+
+// Internal operations shared with screen set-up and the image packs.
+// Surface caps for an object memory mode: 2 lets the display place it.
+std::uint32_t ObjectCaps(int memoryMode);
+platform::display::Surface* LoadBitmapSurface(const char* path, std::uint16_t* width,
+                                              std::uint16_t* height, int memoryMode);
+// The surface's pixel value for a 0x00BBGGRR colour (-1: its top-left pixel);
+// -1 (all bits) when the surface cannot be locked.
+std::uint32_t MatchColor(platform::display::Surface* surface, std::int32_t color);
+long SetSurfaceColorKey(platform::display::Surface* surface, std::int32_t color);
+
+}  // namespace ymDraw

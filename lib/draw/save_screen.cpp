@@ -1,0 +1,100 @@
+// ymDraw::SaveScreen: the back surface as a 24-bit BMP file.
+#include <cstdio>
+#include <cstring>
+
+#include "lib/draw/present.h"
+#include "lib/draw/screen.h"
+#include "lib/system/bounded_text.h"
+#include "lib/system/paths.h"
+#include "platform/display/surface.h"
+
+namespace ymDraw {
+
+namespace dd = platform::display;
+
+namespace {
+
+void Put16(std::uint8_t* p, std::uint32_t v) {
+    p[0] = static_cast<std::uint8_t>(v);
+    p[1] = static_cast<std::uint8_t>(v >> 8);
+}
+
+void Put32(std::uint8_t* p, std::uint32_t v) {
+    Put16(p, v & 0xFFFF);
+    Put16(p + 2, v >> 16);
+}
+
+// A row buffer for the widest screen a surface can have.
+std::uint8_t gRow[dd::kMaxSurfaceSide * 3 + 4];
+
+void WriteFile(std::FILE* f, const std::uint8_t* pixels, int pitch, int width, int height,
+               std::uint32_t rowSize) {
+    std::uint8_t header[58] = {};
+    header[0] = 'B';
+    header[1] = 'M';
+    Put32(header + 2, 58 + rowSize * static_cast<std::uint32_t>(height));
+    Put32(header + 10, 58);
+    Put32(header + 14, 40);
+    Put32(header + 18, static_cast<std::uint32_t>(width));
+    Put32(header + 22, static_cast<std::uint32_t>(height));
+    Put16(header + 26, 1);
+    Put16(header + 28, 24);
+    Put32(header + 34, rowSize * static_cast<std::uint32_t>(height));
+    Put32(header + 38, 2834);
+    Put32(header + 42, 2834);
+    std::fwrite(header, 1, sizeof header, f);
+    const bool sixteen = DisplayDepth() == 16;
+    const PixelFormatInfo& pf = ScreenPixelFormat;
+    for (int y = height - 1; y >= 0; --y) {
+        const std::uint8_t* src = pixels + static_cast<std::ptrdiff_t>(y) * pitch;
+        std::memset(gRow, 0, rowSize);
+        for (int x = 0; x < width; ++x) {
+            std::uint8_t* out = gRow + x * 3;
+            if (sixteen) {
+                std::uint16_t p;
+                std::memcpy(&p, src + x * 2, 2);
+                const SplitPixel& s = PixelSplitTable[p];
+                out[0] = static_cast<std::uint8_t>(s.blue << 3);
+                out[1] = static_cast<std::uint8_t>(s.green << 3);
+                out[2] = static_cast<std::uint8_t>(s.red << 3);
+            } else {
+                std::uint32_t p;
+                std::memcpy(&p, src + x * 4, 4);
+                out[0] = static_cast<std::uint8_t>((p >> pf.blueShift) & 0xFF);
+                out[1] = static_cast<std::uint8_t>((p >> pf.greenShift) & 0xFF);
+                out[2] = static_cast<std::uint8_t>((p >> pf.redShift) & 0xFF);
+            }
+        }
+        std::fwrite(gRow, 1, rowSize, f);
+    }
+}
+
+}  // namespace
+
+int SaveScreen(const char* name, int width, int height) {
+    std::uint8_t* pixels = nullptr;
+    int pitch = 0;
+    if (dd::Lock(backSurface, &pixels, &pitch) != dd::DD_OK) return 0;
+    // Only the part of the screen that exists is read: a larger request is
+    // cut to the back surface (it would read past its memory otherwise).
+    if (width > backSurface->width) width = backSurface->width;
+    if (height > backSurface->height) height = backSurface->height;
+    const int depth = DisplayDepth();
+    if ((depth == 16 || depth == 32) && width > 0 && height > 0 && name != nullptr) {
+        char path[256];
+        ymSystem::CopyBounded(path, sizeof path, ymSystem::GetPath(0));
+        const std::size_t before = std::strlen(path);
+        ymSystem::AppendBounded(path, sizeof path, name);
+        std::FILE* f =
+            std::strlen(path) - before == std::strlen(name) ? std::fopen(path, "wb") : nullptr;
+        if (f != nullptr) {
+            const std::uint32_t rowSize = (static_cast<std::uint32_t>(width) * 3 + 3) & ~3u;
+            WriteFile(f, pixels, pitch, width, height, rowSize);
+            std::fclose(f);
+        }
+    }
+    dd::Unlock(backSurface);
+    return 1;
+}
+
+}  // namespace ymDraw

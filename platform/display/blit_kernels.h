@@ -1,0 +1,141 @@
+// The copy and fill kernels: one template over the pixel size, used for the
+// 15/16-, 24- and 32-bit formats. Rectangles are already checked by the caller.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+#include "platform/display/pixel_format.h"
+
+namespace platform::display::kernels {
+
+// One row of a keyed copy: pixels equal to the key are skipped. The 2- and
+// 4-byte rows go eight or four pixels at a time through vector compares and a
+// select, which the compiler turns into SIMD; the tail goes pixel by pixel.
+template <int Bytes>
+inline void KeyedRow(std::uint8_t* dst, const std::uint8_t* src, int count, std::uint32_t key) {
+    if constexpr (Bytes == 2) {
+        using V = std::uint16_t __attribute__((vector_size(16)));
+        const auto k = static_cast<std::uint16_t>(key);
+        const V kv = {k, k, k, k, k, k, k, k};
+        int i = 0;
+        for (; i + 8 <= count; i += 8) {
+            V s, d;
+            std::memcpy(&s, src + i * 2, 16);
+            std::memcpy(&d, dst + i * 2, 16);
+            const V keep = reinterpret_cast<V>(s == kv);
+            const V out = (s & ~keep) | (d & keep);
+            std::memcpy(dst + i * 2, &out, 16);
+        }
+        for (; i < count; ++i) {
+            std::uint16_t v;
+            std::memcpy(&v, src + i * 2, 2);
+            if (v != k) std::memcpy(dst + i * 2, &v, 2);
+        }
+    } else if constexpr (Bytes == 4) {
+        using V = std::uint32_t __attribute__((vector_size(16)));
+        const V kv = {key, key, key, key};
+        int i = 0;
+        for (; i + 4 <= count; i += 4) {
+            V s, d;
+            std::memcpy(&s, src + i * 4, 16);
+            std::memcpy(&d, dst + i * 4, 16);
+            const V keep = reinterpret_cast<V>(s == kv);
+            const V out = (s & ~keep) | (d & keep);
+            std::memcpy(dst + i * 4, &out, 16);
+        }
+        for (; i < count; ++i) {
+            std::uint32_t v;
+            std::memcpy(&v, src + i * 4, 4);
+            if (v != key) std::memcpy(dst + i * 4, &v, 4);
+        }
+    } else {
+        for (int i = 0; i < count; ++i) {
+            const std::uint32_t v = PixelIo<Bytes>::Load(src + i * Bytes);
+            if (v != key) PixelIo<Bytes>::Store(dst + i * Bytes, v);
+        }
+    }
+}
+
+template <int Bytes>
+inline void CopyRect(std::uint8_t* dst, int dstPitch, const std::uint8_t* src, int srcPitch, int w,
+                     int h) {
+    const std::size_t rowBytes = static_cast<std::size_t>(w) * Bytes;
+    for (int y = 0; y < h; ++y) {
+        std::memcpy(dst + static_cast<std::ptrdiff_t>(y) * dstPitch,
+                    src + static_cast<std::ptrdiff_t>(y) * srcPitch, rowBytes);
+    }
+}
+
+template <int Bytes>
+inline void KeyedRect(std::uint8_t* dst, int dstPitch, const std::uint8_t* src, int srcPitch, int w,
+                      int h, std::uint32_t key) {
+    for (int y = 0; y < h; ++y) {
+        KeyedRow<Bytes>(dst + static_cast<std::ptrdiff_t>(y) * dstPitch,
+                        src + static_cast<std::ptrdiff_t>(y) * srcPitch, w, key);
+    }
+}
+
+template <int Bytes>
+inline void FillRect(std::uint8_t* dst, int pitch, int w, int h, std::uint32_t value) {
+    const std::size_t rowBytes = static_cast<std::size_t>(w) * Bytes;
+    std::uint8_t pattern[Bytes];
+    PixelIo<Bytes>::Store(pattern, value);
+    bool bytewise = true;
+    for (int i = 1; i < Bytes; ++i) bytewise = bytewise && pattern[i] == pattern[0];
+    // A whole-surface fill of one byte value is a single memset.
+    if (bytewise && pitch == static_cast<int>(rowBytes)) {
+        std::memset(dst, pattern[0], rowBytes * static_cast<std::size_t>(h));
+        return;
+    }
+    for (int y = 0; y < h; ++y) {
+        std::uint8_t* row = dst + static_cast<std::ptrdiff_t>(y) * pitch;
+        if (bytewise) {
+            std::memset(row, pattern[0], rowBytes);
+        } else if constexpr (Bytes == 2 || Bytes == 4) {
+            for (int x = 0; x < w; ++x) std::memcpy(row + x * Bytes, pattern, Bytes);
+        } else {
+            for (int x = 0; x < w; ++x) PixelIo<Bytes>::Store(row + x * Bytes, value);
+        }
+    }
+}
+
+// Nearest-pixel scaling of sw × sh onto dw × dh, keyed or not. Source
+// columns and rows are picked by (d * s) / d-size, which stays inside.
+template <int Bytes>
+inline void StretchRect(std::uint8_t* dst, int dstPitch, int dw, int dh, const std::uint8_t* src,
+                        int srcPitch, int sw, int sh, bool keyed, std::uint32_t key) {
+    for (int y = 0; y < dh; ++y) {
+        const int sy = static_cast<int>(static_cast<std::int64_t>(y) * sh / dh);
+        const std::uint8_t* srow = src + static_cast<std::ptrdiff_t>(sy) * srcPitch;
+        std::uint8_t* drow = dst + static_cast<std::ptrdiff_t>(y) * dstPitch;
+        for (int x = 0; x < dw; ++x) {
+            const int sx = static_cast<int>(static_cast<std::int64_t>(x) * sw / dw);
+            const std::uint32_t v = PixelIo<Bytes>::Load(srow + sx * Bytes);
+            if (!keyed || v != key) PixelIo<Bytes>::Store(drow + x * Bytes, v);
+        }
+    }
+}
+
+// The slow, obvious copy the fast one is checked against: one pixel at a
+// time, walking backwards where source and destination overlap so that an
+// overlapping copy within one surface reads each pixel before it is written.
+inline void ReferenceCopy(std::uint8_t* dst, int dstPitch, const std::uint8_t* src, int srcPitch,
+                          int w, int h, int bytes, bool keyed, std::uint32_t key) {
+    const bool backwards = dst > src;
+    for (int j = 0; j < h; ++j) {
+        const int y = backwards ? h - 1 - j : j;
+        for (int i = 0; i < w; ++i) {
+            const int x = backwards ? w - 1 - i : i;
+            const std::uint8_t* s = src + static_cast<std::ptrdiff_t>(y) * srcPitch + x * bytes;
+            std::uint8_t* d = dst + static_cast<std::ptrdiff_t>(y) * dstPitch + x * bytes;
+            std::uint32_t v = 0;
+            for (int b = 0; b < bytes; ++b) v |= static_cast<std::uint32_t>(s[b]) << (8 * b);
+            if (keyed && v == key) continue;
+            for (int b = 0; b < bytes; ++b) d[b] = static_cast<std::uint8_t>(v >> (8 * b));
+        }
+    }
+}
+
+}  // namespace platform::display::kernels

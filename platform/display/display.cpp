@@ -1,0 +1,176 @@
+// The display object: one software device, its mode, the clipper and the
+// primary surface that shows frames in the window through the host edge.
+#include "platform/display/display.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <new>
+
+#include "platform/display/display_edge.h"
+#include "platform/host/host.h"
+#include "platform/window.h"
+
+namespace platform::display {
+
+struct Clipper {
+    HWND window = nullptr;
+};
+
+namespace {
+
+struct DisplayState {
+    bool exists = false;
+    bool fullScreen = false;
+    int modeDepth = 0;  // 0: the desktop's depth
+    Surface* primary = nullptr;
+    Clipper* primaryClipper = nullptr;
+    bool edgeOpen = false;
+};
+
+DisplayState gDisplay;
+
+int DepthFromEnvironment() {
+    const char* wanted = std::getenv("YM_DISPLAY_DEPTH");
+    if (wanted == nullptr) return 16;
+    const int depth = std::atoi(wanted);
+    return (depth == 15 || depth == 16 || depth == 24 || depth == 32) ? depth : 16;
+}
+
+}  // namespace
+
+const DisplayEdge& Edge() {
+    return host::IsHeadless() ? kHeadlessDisplay : kSdlDisplay;
+}
+
+int DesktopDepth() {
+    static const int depth = DepthFromEnvironment();
+    return depth;
+}
+
+PixelFormat DisplayFormat() {
+    return FormatForDepth(gDisplay.modeDepth != 0 ? gDisplay.modeDepth : DesktopDepth());
+}
+
+// There is one device: the software display. It has no 3D hardware, and the
+// scaled copy is done in software.
+HRESULT EnumerateDevices(DeviceCallback callback, void* context) {
+    if (callback != nullptr) callback(0, context);
+    return DD_OK;
+}
+
+HRESULT CreateDisplay(int device) {
+    if (device > 0 || gDisplay.exists) return DDERR_GENERIC;
+    gDisplay.exists = true;
+    return DD_OK;
+}
+
+bool DisplayExists() {
+    return gDisplay.exists;
+}
+
+HRESULT GetCaps(Caps* hardware, Caps* emulation) {
+    if (!gDisplay.exists) return DDERR_GENERIC;
+    if (hardware != nullptr) *hardware = Caps{0, DDSCAPS_OFFSCREENPLAIN | DDSCAPS_PRIMARYSURFACE};
+    if (emulation != nullptr) {
+        *emulation = Caps{DDCAPS_BLTSTRETCH,
+                          DDSCAPS_OFFSCREENPLAIN | DDSCAPS_PRIMARYSURFACE | DDSCAPS_SYSTEMMEMORY};
+    }
+    return DD_OK;
+}
+
+void ReleaseDisplay() {
+    if (gDisplay.edgeOpen) Edge().close();
+    gDisplay = DisplayState{};
+}
+
+HRESULT SetCooperativeLevel(HWND window, bool fullScreenExclusive) {
+    if (!gDisplay.exists || window == nullptr) return DDERR_INVALIDPARAMS;
+    gDisplay.fullScreen = fullScreenExclusive;
+    return DD_OK;
+}
+
+// Full screen keeps the window; the mode only chooses the surfaces' format.
+// Only direct-colour depths exist.
+HRESULT SetDisplayMode(int width, int height, int depth) {
+    if (!gDisplay.exists || !gDisplay.fullScreen) return DDERR_GENERIC;
+    if (width <= 0 || height <= 0 || width > kMaxSurfaceSide || height > kMaxSurfaceSide) {
+        return DDERR_INVALIDPARAMS;
+    }
+    if (depth != 15 && depth != 16 && depth != 24 && depth != 32) return DDERR_INVALIDPARAMS;
+    gDisplay.modeDepth = depth;
+    return DD_OK;
+}
+
+HRESULT RestoreDisplayMode() {
+    gDisplay.modeDepth = 0;
+    return DD_OK;
+}
+
+Surface* CreatePrimarySurface(std::uint32_t caps, int width, int height) {
+    if (!gDisplay.exists || gDisplay.primary != nullptr) return nullptr;
+    Surface* s = CreateSurface(width, height, caps | DDSCAPS_PRIMARYSURFACE);
+    if (s == nullptr) return nullptr;
+    gDisplay.primary = s;
+    gDisplay.edgeOpen = Edge().open(width, height, s->format);
+    return s;
+}
+
+Clipper* CreateClipper() {
+    if (!gDisplay.exists) return nullptr;
+    return new (std::nothrow) Clipper;
+}
+
+HRESULT SetClipperWindow(Clipper* c, HWND window) {
+    if (c == nullptr || window == nullptr) return DDERR_INVALIDPARAMS;
+    c->window = window;
+    return DD_OK;
+}
+
+HRESULT AttachClipper(Surface* primary, Clipper* c) {
+    if (primary == nullptr || c == nullptr || primary != gDisplay.primary)
+        return DDERR_INVALIDPARAMS;
+    gDisplay.primaryClipper = c;
+    return DD_OK;
+}
+
+void ReleaseClipper(Clipper* c) {
+    if (c == nullptr) return;
+    if (gDisplay.primaryClipper == c) gDisplay.primaryClipper = nullptr;
+    delete c;
+}
+
+HRESULT WaitForVerticalBlank() {
+    Edge().waitVerticalBlank();
+    return DD_OK;
+}
+
+HRESULT FlipToGdiSurface() {
+    return DD_OK;
+}
+
+void PrimaryChanged(const Surface* primary) {
+    if (primary != nullptr && primary == gDisplay.primary && gDisplay.edgeOpen)
+        Edge().show(*primary);
+}
+
+Surface* ThePrimary() {
+    return gDisplay.primary;
+}
+
+void SurfaceReleased(const Surface* surface) {
+    if (surface == nullptr || surface != gDisplay.primary) return;
+    if (gDisplay.edgeOpen) Edge().close();
+    gDisplay.edgeOpen = false;
+    gDisplay.primary = nullptr;
+    gDisplay.primaryClipper = nullptr;
+}
+
+// Where a rectangle given for the primary lands in the primary's own pixels:
+// with a clipper, desktop coordinates relative to the window's client area.
+POINT PrimaryOrigin(const Surface* s) {
+    if (s == nullptr || s != gDisplay.primary || gDisplay.primaryClipper == nullptr)
+        return POINT{0, 0};
+    return ClientOrigin();
+}
+
+}  // namespace platform::display

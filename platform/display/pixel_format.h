@@ -1,0 +1,88 @@
+// Pixel formats of the display: the runtime description surfaces carry, and
+// one constexpr type per format for the templated blit kernels.
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+
+namespace platform::display {
+
+// The four direct-colour layouts the display can run in.
+enum class FormatId : std::uint8_t { Rgb555, Rgb565, Rgb888, Xrgb8888 };
+
+struct PixelFormat {
+    FormatId id = FormatId::Rgb565;
+    int bitsPerPixel = 16;
+    int bytesPerPixel = 2;
+    std::uint32_t redMask = 0xF800;
+    std::uint32_t greenMask = 0x07E0;
+    std::uint32_t blueMask = 0x001F;
+};
+
+inline constexpr PixelFormat kFormat555{FormatId::Rgb555, 16, 2, 0x7C00, 0x03E0, 0x001F};
+inline constexpr PixelFormat kFormat565{FormatId::Rgb565, 16, 2, 0xF800, 0x07E0, 0x001F};
+inline constexpr PixelFormat kFormat888{FormatId::Rgb888, 24, 3, 0xFF0000, 0x00FF00, 0x0000FF};
+inline constexpr PixelFormat kFormat8888{FormatId::Xrgb8888, 32, 4, 0xFF0000, 0x00FF00, 0x0000FF};
+
+// The format for a bits-per-pixel value (15, 16, 24 or 32); 16 otherwise.
+constexpr PixelFormat FormatForDepth(int depth) {
+    switch (depth) {
+        case 15:
+            return kFormat555;
+        case 24:
+            return kFormat888;
+        case 32:
+            return kFormat8888;
+        default:
+            return kFormat565;
+    }
+}
+
+// Compile-time formats: how many bytes a pixel takes and how to read and
+// write one at an address.
+template <int Bytes>
+struct PixelIo;
+
+template <>
+struct PixelIo<2> {
+    static std::uint32_t Load(const std::uint8_t* p) {
+        std::uint16_t v;
+        std::memcpy(&v, p, 2);
+        return v;
+    }
+    static void Store(std::uint8_t* p, std::uint32_t v) {
+        const auto w = static_cast<std::uint16_t>(v);
+        std::memcpy(p, &w, 2);
+    }
+};
+
+template <>
+struct PixelIo<3> {
+    static std::uint32_t Load(const std::uint8_t* p) {
+        return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
+               (static_cast<std::uint32_t>(p[2]) << 16);
+    }
+    static void Store(std::uint8_t* p, std::uint32_t v) {
+        p[0] = static_cast<std::uint8_t>(v);
+        p[1] = static_cast<std::uint8_t>(v >> 8);
+        p[2] = static_cast<std::uint8_t>(v >> 16);
+    }
+};
+
+template <>
+struct PixelIo<4> {
+    static std::uint32_t Load(const std::uint8_t* p) {
+        std::uint32_t v;
+        std::memcpy(&v, p, 4);
+        return v;
+    }
+    static void Store(std::uint8_t* p, std::uint32_t v) { std::memcpy(p, &v, 4); }
+};
+
+// Colour conversions between 0x00BBGGRR colours and pixel values, as the
+// device contexts do them: channels are cut to the format's bits, and widened
+// back by shifting up (so a colour made from a pixel converts back to it).
+std::uint32_t PixelFromColor(const PixelFormat& format, std::uint32_t colorref);
+std::uint32_t ColorFromPixel(const PixelFormat& format, std::uint32_t pixel);
+
+}  // namespace platform::display

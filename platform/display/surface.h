@@ -1,0 +1,77 @@
+// Display surfaces: pixel memory in the display's own format with a real row
+// pitch, lock/unlock, one source colour key, and the "lost" state of surfaces
+// that live in (simulated) video memory. Shared by both hosts.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/display/pixel_format.h"
+
+namespace platform::display {
+
+// Result codes of the display service, with the values callers compare against.
+using HRESULT = std::int32_t;
+inline constexpr HRESULT DD_OK = 0;
+inline constexpr HRESULT DDERR_SURFACELOST = static_cast<HRESULT>(0x887601C2u);
+inline constexpr HRESULT DDERR_WASSTILLDRAWING = static_cast<HRESULT>(0x8876021Cu);
+inline constexpr HRESULT DDERR_SURFACEBUSY = static_cast<HRESULT>(0x887601AEu);
+inline constexpr HRESULT DDERR_NOTLOCKED = static_cast<HRESULT>(0x887601E6u);
+inline constexpr HRESULT DDERR_INVALIDPARAMS = static_cast<HRESULT>(0x80070057u);
+inline constexpr HRESULT DDERR_INVALIDRECT = static_cast<HRESULT>(0x88760096u);
+inline constexpr HRESULT DDERR_OUTOFMEMORY = static_cast<HRESULT>(0x8007000Eu);
+inline constexpr HRESULT DDERR_GENERIC = static_cast<HRESULT>(0x80004005u);
+inline constexpr HRESULT DDERR_NOCOLORKEY = static_cast<HRESULT>(0x88760082u);
+
+// Surface capabilities asked for at creation.
+inline constexpr std::uint32_t DDSCAPS_OFFSCREENPLAIN = 0x00000040;
+inline constexpr std::uint32_t DDSCAPS_PRIMARYSURFACE = 0x00000200;
+inline constexpr std::uint32_t DDSCAPS_SYSTEMMEMORY = 0x00000800;
+inline constexpr std::uint32_t DDSCAPS_TEXTURE = 0x00001000;
+inline constexpr std::uint32_t DDSCAPS_VIDEOMEMORY = 0x00004000;
+
+// The largest side of a surface; larger requests fail before allocating.
+inline constexpr int kMaxSurfaceSide = 16384;
+
+struct Surface {
+    int width = 0;
+    int height = 0;
+    int pitch = 0;  // bytes from one row to the next
+    PixelFormat format{};
+    std::uint8_t* pixels = nullptr;  // first row
+    std::uint32_t caps = 0;
+    bool videoMemory = false;  // may be lost (DDSCAPS_SYSTEMMEMORY not asked for)
+    bool lost = false;
+    bool locked = false;
+    bool hasColorKey = false;
+    std::uint32_t colorKey = 0;  // raw pixel value in the surface's format
+    // Every live surface is in one list, so the host can lose them all.
+    Surface* prevLive = nullptr;
+    Surface* nextLive = nullptr;
+};
+
+// Creates an off-screen surface of w × h in the display's format (or in the
+// given format). Returns nullptr for sizes of 0, negative or above
+// kMaxSurfaceSide, or when memory runs out. Pixels start as 0.
+Surface* CreateSurface(int w, int h, std::uint32_t caps);
+Surface* CreateSurfaceInFormat(int w, int h, std::uint32_t caps, const PixelFormat& format);
+// Frees the surface; nullptr is ignored.
+void ReleaseSurface(Surface* surface);
+
+// Locks the whole surface (waiting: never answers DDERR_WASSTILLDRAWING):
+// the first row's address and the pitch in bytes. DDERR_SURFACELOST when lost.
+HRESULT Lock(Surface* surface, std::uint8_t** firstRow, int* pitch);
+HRESULT Unlock(Surface* surface);
+
+// The single source colour key, as a raw pixel value (low = high).
+HRESULT SetColorKey(Surface* surface, std::uint32_t pixelValue);
+HRESULT GetColorKey(const Surface* surface, std::uint32_t* pixelValue);
+
+bool IsLost(const Surface* surface);
+// Makes a lost surface usable again; its pixels are undefined afterwards.
+HRESULT Restore(Surface* surface);
+
+// Marks every live video-memory surface lost, as when another program takes
+// the display. The headless host and tests use it.
+void LoseVideoSurfaces();
+
+}  // namespace platform::display

@@ -1,0 +1,44 @@
+// Bitmaps decoded from BMP files, and the device-context side of surfaces
+// that the image loader needs: copying a bitmap into a surface and reading
+// and writing single pixels as 0x00BBGGRR colours.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "platform/display/surface.h"
+
+namespace platform::gdi {
+
+// Decoded pixels, top row first, each 0x00RRGGBB.
+struct Bitmap {
+    int width = 0;
+    int height = 0;
+    std::uint32_t* pixels = nullptr;
+};
+
+// The largest side and file accepted; bigger pictures are refused before
+// anything is allocated for them.
+inline constexpr int kMaxBitmapSide = 16384;
+inline constexpr std::size_t kMaxBmpFileBytes = 256u * 1024u * 1024u;
+
+// Decodes a BMP held in memory. Returns nullptr for anything malformed,
+// truncated, too large or of a kind not supported; never reads past `size`.
+Bitmap* DecodeBmp(const std::uint8_t* data, std::size_t size);
+// Reads and decodes a BMP file; nullptr when it cannot be read or decoded.
+Bitmap* LoadBitmapFile(const char* path);
+void DeleteBitmap(Bitmap* bitmap);
+
+// Stretch-copies the bitmap's rectangle (x, y, w, h; w or h of 0 means the
+// bitmap's own size) onto the whole surface, converting to its format.
+// Returns DD_OK, or DDERR_SURFACELOST / DDERR_INVALIDPARAMS.
+display::HRESULT CopyBitmapToSurface(display::Surface* surface, const Bitmap& bitmap, int x, int y,
+                                     int w, int h);
+
+// Pixel access through the surface's device context, in 0x00BBGGRR colours.
+// GetPixel answers 0xFFFFFFFF outside the surface or on a lost one.
+std::uint32_t GetPixel(const display::Surface* surface, int x, int y);
+// Returns the colour actually set, or 0xFFFFFFFF when nothing was set.
+std::uint32_t SetPixel(display::Surface* surface, int x, int y, std::uint32_t colorref);
+
+}  // namespace platform::gdi

@@ -1,0 +1,75 @@
+// The device-context side of surfaces for bitmaps: the stretch copy of a
+// decoded bitmap into a surface, and single pixels as 0x00BBGGRR colours.
+#include <cstdint>
+
+#include "platform/gdi/bitmap.h"
+
+namespace platform::gdi {
+namespace {
+
+std::uint8_t* PixelAt(const display::Surface* s, int x, int y) {
+    return s->pixels + static_cast<std::ptrdiff_t>(y) * s->pitch + x * s->format.bytesPerPixel;
+}
+
+std::uint32_t LoadPixel(const std::uint8_t* p, int bytes) {
+    std::uint32_t v = 0;
+    for (int b = 0; b < bytes; ++b) v |= static_cast<std::uint32_t>(p[b]) << (8 * b);
+    return v;
+}
+
+void StorePixel(std::uint8_t* p, int bytes, std::uint32_t v) {
+    for (int b = 0; b < bytes; ++b) p[b] = static_cast<std::uint8_t>(v >> (8 * b));
+}
+
+bool Usable(const display::Surface* s) {
+    return s != nullptr && !s->lost && !s->locked;
+}
+
+}  // namespace
+
+display::HRESULT CopyBitmapToSurface(display::Surface* surface, const Bitmap& bitmap, int x, int y,
+                                     int w, int h) {
+    if (surface == nullptr || bitmap.pixels == nullptr) return display::DDERR_INVALIDPARAMS;
+    display::Restore(surface);
+    if (!Usable(surface)) return display::DDERR_SURFACEBUSY;
+    if (w == 0) w = bitmap.width;
+    if (h == 0) h = bitmap.height;
+    if (x < 0 || y < 0 || w <= 0 || h <= 0 || x > bitmap.width - w || y > bitmap.height - h) {
+        return display::DDERR_INVALIDPARAMS;
+    }
+    const int bytes = surface->format.bytesPerPixel;
+    for (int dy = 0; dy < surface->height; ++dy) {
+        const int sy = y + static_cast<int>(static_cast<std::int64_t>(dy) * h / surface->height);
+        const std::uint32_t* srow = bitmap.pixels + static_cast<std::ptrdiff_t>(sy) * bitmap.width;
+        std::uint8_t* drow = PixelAt(surface, 0, dy);
+        for (int dx = 0; dx < surface->width; ++dx) {
+            const int sx = x + static_cast<int>(static_cast<std::int64_t>(dx) * w / surface->width);
+            const std::uint32_t rgb = srow[sx];
+            // 0x00RRGGBB to a 0x00BBGGRR colour, then to the surface's pixel.
+            const std::uint32_t colorref =
+                ((rgb >> 16) & 0xFF) | (rgb & 0xFF00) | ((rgb & 0xFF) << 16);
+            StorePixel(drow + dx * bytes, bytes,
+                       display::PixelFromColor(surface->format, colorref));
+        }
+    }
+    return display::DD_OK;
+}
+
+std::uint32_t GetPixel(const display::Surface* surface, int x, int y) {
+    if (!Usable(surface) || x < 0 || y < 0 || x >= surface->width || y >= surface->height) {
+        return 0xFFFFFFFFu;
+    }
+    const std::uint32_t v = LoadPixel(PixelAt(surface, x, y), surface->format.bytesPerPixel);
+    return display::ColorFromPixel(surface->format, v);
+}
+
+std::uint32_t SetPixel(display::Surface* surface, int x, int y, std::uint32_t colorref) {
+    if (!Usable(surface) || x < 0 || y < 0 || x >= surface->width || y >= surface->height) {
+        return 0xFFFFFFFFu;
+    }
+    const std::uint32_t v = display::PixelFromColor(surface->format, colorref & 0xFFFFFF);
+    StorePixel(PixelAt(surface, x, y), surface->format.bytesPerPixel, v);
+    return display::ColorFromPixel(surface->format, v);
+}
+
+}  // namespace platform::gdi

@@ -1,0 +1,59 @@
+// The 24-bit BMP writer behind screenshots.
+#include "platform/gdi/bmp_write.h"
+
+#include <cstdio>
+#include <vector>
+
+namespace platform::gdi {
+namespace {
+
+void Put16(std::uint8_t* p, std::uint32_t v) {
+    p[0] = static_cast<std::uint8_t>(v);
+    p[1] = static_cast<std::uint8_t>(v >> 8);
+}
+
+void Put32(std::uint8_t* p, std::uint32_t v) {
+    Put16(p, v & 0xFFFF);
+    Put16(p + 2, v >> 16);
+}
+
+}  // namespace
+
+bool WriteBmp24(const char* path, const display::Surface& surface, int w, int h) {
+    if (w <= 0 || h <= 0 || w > surface.width || h > surface.height) return false;
+    const std::uint32_t rowSize = (static_cast<std::uint32_t>(w) * 3 + 3) & ~3u;
+    std::uint8_t header[58] = {};
+    header[0] = 'B';
+    header[1] = 'M';
+    Put32(header + 2, 58 + rowSize * static_cast<std::uint32_t>(h));
+    Put32(header + 10, 58);
+    Put32(header + 14, 40);
+    Put32(header + 18, static_cast<std::uint32_t>(w));
+    Put32(header + 22, static_cast<std::uint32_t>(h));
+    Put16(header + 26, 1);
+    Put16(header + 28, 24);
+    Put32(header + 34, rowSize * static_cast<std::uint32_t>(h));
+    Put32(header + 38, 2834);
+    Put32(header + 42, 2834);
+    std::FILE* f = std::fopen(path, "wb");
+    if (f == nullptr) return false;
+    bool ok = std::fwrite(header, 1, sizeof header, f) == sizeof header;
+    std::vector<std::uint8_t> row(rowSize, 0);
+    const int bytes = surface.format.bytesPerPixel;
+    for (int y = h - 1; y >= 0 && ok; --y) {
+        const std::uint8_t* src = surface.pixels + static_cast<std::ptrdiff_t>(y) * surface.pitch;
+        for (int x = 0; x < w; ++x) {
+            std::uint32_t pixel = 0;
+            for (int b = 0; b < bytes; ++b)
+                pixel |= static_cast<std::uint32_t>(src[x * bytes + b]) << (8 * b);
+            const std::uint32_t color = display::ColorFromPixel(surface.format, pixel);
+            row[x * 3 + 0] = static_cast<std::uint8_t>(color >> 16);  // blue
+            row[x * 3 + 1] = static_cast<std::uint8_t>(color >> 8);   // green
+            row[x * 3 + 2] = static_cast<std::uint8_t>(color);        // red
+        }
+        ok = std::fwrite(row.data(), 1, rowSize, f) == rowSize;
+    }
+    return std::fclose(f) == 0 && ok;
+}
+
+}  // namespace platform::gdi
