@@ -5,6 +5,7 @@
 #include "lib/system/app_state.h"
 #include "lib/system/bounded_text.h"
 #include "lib/system/release.h"
+#include "platform/display/display.h"
 #include "platform/window.h"
 
 namespace ymSystem {
@@ -27,6 +28,9 @@ int Error(const char* operation, const char* message, long) {
     AppendBounded(report, sizeof report, " : ");
     AppendBounded(report, sizeof report, message);
     platform::MessageBeep(0xFFFFFFFF);
+    // Makes the box visible in full screen. Our display always runs in a
+    // desktop window, so the flip itself has nothing to do.
+    if (platform::display::DisplayExists()) platform::display::FlipToGdiSurface();
     platform::MessageBox(App.window, report, kErrorCaption, kErrorBoxStyle);
     ErrorFlag = 1;
     return 0;
