@@ -1,0 +1,27 @@
+// The game's pictures, one function per group; each returns its pictures with
+// the file names the game loads them by.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "tools/assets/canvas.h"
+#include "tools/assets/text_stamper.h"
+
+namespace assets {
+
+struct Picture {
+    std::string file;
+    Canvas canvas;
+};
+
+// "title.bmp", "game_level.bmp", "kahun_level.bmp".
+std::vector<Picture> MenuPictures(TextStamper& text);
+// "kabe_kahun.bmp", "kahun.bmp", "meter_floor.bmp", "meter.bmp", "mouse_pointer.bmp".
+std::vector<Picture> PollenPictures(TextStamper& text);
+// "right1.bmp" to "right4.bmp", "ainote.bmp", "ainote2.bmp".
+std::vector<Picture> MochiPictures(TextStamper& text);
+// "gameclear.bmp", "dead.bmp".
+std::vector<Picture> EndPictures(TextStamper& text);
+
+}  // namespace assets
