@@ -13,6 +13,7 @@
 #include "lib/system/app_state.h"
 #include "lib/system/error.h"
 #include "lib/system/pacing.h"
+#include "lib/text/text.h"
 #include "platform/display/display.h"
 #include "platform/window.h"
 
@@ -203,8 +204,8 @@ int Screen(int width, int height, int memoryMode) {
     ymSystem::SetAltMode(0);
     if (fullScreen) ymSystem::ClipCursorWindow();
 
-    // 23. The font list and then the joystick start here, once those
-    // modules exist.
+    // 23. The font list; the joystick starts here once that module exists.
+    InitFonts();
 
     return 1;
 }

@@ -3,6 +3,7 @@
 #include "lib/draw/screen.h"
 #include "lib/input/pointer.h"
 #include "lib/system/app_state.h"
+#include "lib/text/text.h"
 #include "platform/window.h"
 
 namespace ymSystem {
@@ -11,7 +12,8 @@ int Release() {
     if (App.released == 1) return 1;
     App.released = 1;
     UnclipCursor();
-    // Fonts and sound release here, in that order, as those modules arrive.
+    ymDraw::ReleaseFonts();
+    // Sound releases here, between the fonts and the graphics, once it arrives.
     ymDraw::Release();
     if (App.mutex != nullptr) {
         platform::ReleaseInstanceLock(App.mutex);
