@@ -94,7 +94,7 @@ void DrawMochiIcon(Canvas& canvas, float cx, float cy) {
 }
 
 void DrawPollenGrain(Canvas& canvas, float cx, float cy, float radius, float line) {
-    canvas.Paint(Circle(cx, cy, radius), Solid(kYellow), kInk, line);
+    canvas.Paint(Circle(cx, cy, radius), Solid(kPollen), kInk, line);
     if (radius >= 5) {
         // Bumps on bigger grains so they read as pollen, not as balls.
         for (int i = 0; i < 6; ++i) {

@@ -190,9 +190,9 @@ Canvas Meter() {
 Canvas Pointer() {
     Canvas canvas(17, 17);
     const float c = 8.5f;
-    canvas.Paint(Subtract(Circle(c, c, 7.9f), Circle(c, c, 4.6f)), Solid(kWhite), kInk, 1.3f);
+    canvas.Paint(Subtract(Circle(c, c, 7.9f), Circle(c, c, 4.6f)), Solid(kCoral), kInk, 1.2f);
     canvas.Paint(Circle(c, c, 2.0f), Solid(kCoral), kInk, 0.9f);
-    canvas.Paint(Circle(c, c, 0.9f), Solid(kCoral));
+    canvas.Paint(Circle(c, c, 0.9f), Solid(kWhite));
     return canvas;
 }
 
