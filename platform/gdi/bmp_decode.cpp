@@ -274,16 +274,19 @@ class Decoder {
         return true;
     }
 
-    // RLE pictures are bottom-up. A run or a delta that leaves the row or
-    // the picture is refused rather than cut.
+    // RLE pictures are bottom-up. Some writers encode each row at its
+    // padded width, so pixels that fall into the row's padding are dropped;
+    // a run or a delta that goes further, or past the picture, is refused.
     bool DecodeRle(std::uint32_t offBits) {
         const bool four = h_.compression == BI_RLE4;
+        const std::int64_t paddedWidth = ((h_.width * h_.bitCount + 31) / 32 * 32) / h_.bitCount;
         std::size_t p = offBits;
         std::int64_t x = 0, row = 0;
         auto put = [&](std::uint32_t index) {
             std::uint32_t color = 0;
-            if (row >= h_.height || x >= h_.width || !Index(index, &color)) return false;
-            Row(row)[x++] = color;
+            if (row >= h_.height || x >= paddedWidth || !Index(index, &color)) return false;
+            if (x < h_.width) Row(row)[x] = color;
+            ++x;
             return true;
         };
         while (p + 2 <= size_) {
