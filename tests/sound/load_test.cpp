@@ -1,0 +1,287 @@
+// Loading WAVE files into sound objects: the table, mix counts, names, and
+// every way a file can be refused, with its message.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "lib/sound/sound_device.h"
+#include "lib/sound/sound_objects.h"
+#include "lib/sound/wave_reader.h"
+#include "sound_fixture.h"
+#include "support/headless_app.h"
+
+namespace {
+
+using soundtest::Constant;
+using soundtest::ErrorLine;
+using soundtest::MakeWave;
+using soundtest::Put16;
+using soundtest::Put32;
+using soundtest::PutId;
+using soundtest::SoundTest;
+using soundtest::WriteProgramFile;
+
+class Load : public SoundTest {
+  protected:
+    static std::string Tone() {
+        return WriteProgramFile("tone.wav", MakeWave({}, Constant(100, 7)));
+    }
+};
+
+TEST_F(Load, MixCountGivesVoicesAndEcho) {
+    const std::string name = Tone();
+    struct Case {
+        int mix;
+        int voices;
+        int echo;
+    };
+    for (const Case c :
+         {Case{1, 1, -1}, Case{3, 3, 0}, Case{-3, 3, -1}, Case{10, 10, 0}, Case{-10, 10, -1}}) {
+        const int slot = ymSound::LoadObject(name.c_str(), c.mix);
+        ASSERT_GE(slot, 0) << "mix " << c.mix;
+        const ymSound::SoundObject& object = ymSound::SoundObjects[slot];
+        EXPECT_EQ(object.MixCount, c.voices) << "mix " << c.mix;
+        EXPECT_EQ(object.EchoState, c.echo) << "mix " << c.mix;
+        EXPECT_EQ(object.BaseFrequency, 44100u);
+        for (int v = 0; v < ymSound::kMaxVoices; ++v) {
+            EXPECT_EQ(object.Voices[v].Buffer != nullptr, v < c.voices)
+                << "mix " << c.mix << " voice " << v;
+        }
+        EXPECT_STREQ(object.Name, name.c_str());
+    }
+    EXPECT_TRUE(test::MessageBoxes().empty());
+    // 11, -11 and 0 are refused before any slot is taken.
+    for (const int mix : {11, -11, 0}) EXPECT_EQ(ymSound::LoadObject(name.c_str(), mix), -1);
+    ASSERT_EQ(test::MessageBoxes().size(), 3u);
+    for (const std::string& line : test::MessageBoxes()) {
+        EXPECT_EQ(line, ErrorLine("ymSound::LoadObject : ミックス数が多過ぎます"));
+    }
+    EXPECT_EQ(ymSound::SoundObjects[5].Used, 0);
+}
+
+TEST_F(Load, TableHoldsSeventyObjectsAndReusesFreedSlots) {
+    const std::string name = Tone();
+    for (int slot = 0; slot < ymSound::kSoundObjectCount; ++slot) {
+        ASSERT_EQ(ymSound::LoadObject(name.c_str(), 1), slot);
+    }
+    EXPECT_EQ(ymSound::LoadObject(name.c_str(), 1), -1);
+    ASSERT_EQ(test::MessageBoxes().size(), 1u);
+    EXPECT_EQ(test::MessageBoxes()[0],
+              ErrorLine("ymSound::LoadObject : オブジェクト数が多過ぎます"));
+    EXPECT_EQ(ymSound::ReleaseObject(5), 5);
+    EXPECT_EQ(ymSound::SoundObjects[5].Used, 0);
+    EXPECT_EQ(ymSound::SoundObjects[5].Voices[0].Buffer, nullptr);
+    EXPECT_EQ(ymSound::SoundObjects[5].Name[0], '\0');
+    EXPECT_EQ(ymSound::LoadObject(name.c_str(), 1), 5);
+    EXPECT_EQ(ymSound::ReleaseObject(99), 99);  // outside the table: nothing happens
+}
+
+TEST_F(Load, NameOfThirtyBytesIsKeptAndLongerIsRefusedWithItsVoicesReleased) {
+    const std::string base = Tone();  // "s<pid>_tone.wav"
+    // The same file under longer names: "./" prefixes, and one more "/"
+    // (the directory already ends in one) for an odd length.
+    auto named = [&](std::size_t length) {
+        std::string name = base;
+        while (name.size() + 2 <= length) name = "./" + name;
+        if (name.size() < length) name = "/" + name;
+        return name;
+    };
+    const std::string thirty = named(30), thirtyOne = named(31);
+    ASSERT_EQ(thirty.size(), 30u);
+    ASSERT_EQ(thirtyOne.size(), 31u);
+    const int kept = ymSound::LoadObject(thirty.c_str(), 2);
+    ASSERT_EQ(kept, 0);
+    EXPECT_STREQ(ymSound::SoundObjects[0].Name, thirty.c_str());
+    EXPECT_EQ(ymSound::LoadObject(thirtyOne.c_str(), 3), -1);
+    ASSERT_EQ(test::MessageBoxes().size(), 1u);
+    EXPECT_EQ(test::MessageBoxes()[0],
+              ErrorLine("ymSound::LoadObject : ファイル名またはリソース名が長すぎます"));
+    const ymSound::SoundObject& refused = ymSound::SoundObjects[1];
+    EXPECT_EQ(refused.Used, 0);
+    for (const ymSound::Voice& voice : refused.Voices) EXPECT_EQ(voice.Buffer, nullptr);
+    EXPECT_EQ(ymSound::LoadObject(base.c_str(), 1), 1);  // the slot is free again
+}
+
+// Hand-made files: each is refused with the one message, and nothing crashes.
+TEST_F(Load, MalformedFilesAreRefused) {
+    auto header = [](std::uint32_t riffSize) {
+        std::vector<std::uint8_t> out;
+        PutId(out, "RIFF");
+        Put32(out, riffSize);
+        PutId(out, "WAVE");
+        return out;
+    };
+    auto fmt = [](std::vector<std::uint8_t>& out, std::uint32_t size, std::uint16_t tag,
+                  std::uint16_t channels, std::uint16_t blockAlign) {
+        PutId(out, "fmt ");
+        Put32(out, size);
+        Put16(out, tag);
+        Put16(out, channels);
+        Put32(out, 44100);
+        Put32(out, 44100u * blockAlign);
+        Put16(out, blockAlign);
+        Put16(out, 16);
+        for (std::uint32_t i = 16; i < size; ++i) out.push_back(0);
+    };
+    auto data = [](std::vector<std::uint8_t>& out, std::uint32_t declared, std::uint32_t present) {
+        PutId(out, "data");
+        Put32(out, declared);
+        for (std::uint32_t i = 0; i < present; ++i) out.push_back(static_cast<std::uint8_t>(i));
+    };
+    struct Case {
+        const char* what;
+        std::vector<std::uint8_t> bytes;
+    };
+    std::vector<Case> cases;
+    cases.push_back({"empty file", {}});
+    cases.push_back({"not RIFF", {'R', 'I', 'F', 'X', 4, 0, 0, 0, 'W', 'A', 'V', 'E'}});
+    {
+        std::vector<std::uint8_t> b = header(100);
+        b[8] = 'A';  // form type AAVE
+        fmt(b, 16, 1, 1, 2);
+        data(b, 4, 4);
+        cases.push_back({"not WAVE", b});
+    }
+    {
+        std::vector<std::uint8_t> b = header(100);
+        PutId(b, "fmt ");
+        Put32(b, 14);
+        for (int i = 0; i < 14; ++i) b.push_back(1);
+        data(b, 4, 4);
+        cases.push_back({"fmt shorter than 16", b});
+    }
+    {
+        std::vector<std::uint8_t> b = header(28);
+        fmt(b, 16, 1, 1, 2);
+        cases.push_back({"no data chunk", b});
+    }
+    {
+        std::vector<std::uint8_t> b = header(100036);
+        fmt(b, 16, 1, 1, 2);
+        data(b, 100000, 300);
+        cases.push_back({"data past the end of the file", b});
+    }
+    {
+        std::vector<std::uint8_t> b = header(0xFFFFFFF0u);
+        fmt(b, 16, 1, 1, 2);
+        data(b, 0xFFFFFF00u, 16);
+        cases.push_back({"huge data size", b});
+    }
+    {
+        std::vector<std::uint8_t> b = header(60);
+        PutId(b, "fmt ");
+        Put32(b, 16);
+        Put16(b, 1);
+        Put16(b, 1);
+        cases.push_back({"fmt cut short", b});
+    }
+    {
+        std::vector<std::uint8_t> b = header(60);
+        PutId(b, "LIST");
+        Put32(b, 0x7FFFFFF0u);
+        fmt(b, 16, 1, 1, 2);
+        data(b, 4, 4);
+        cases.push_back({"chunk size past the end before fmt", b});
+    }
+    {
+        std::vector<std::uint8_t> b = header(60);
+        fmt(b, 16, 1, 0, 2);
+        data(b, 4, 4);
+        cases.push_back({"zero channels", b});
+    }
+    {
+        std::vector<std::uint8_t> b = header(60);
+        fmt(b, 16, 1, 1, 0);
+        data(b, 4, 4);
+        cases.push_back({"zero block align", b});
+    }
+    {
+        std::vector<std::uint8_t> b = header(60);
+        fmt(b, 20, 2, 1, 2);  // non-PCM, room for 2 extra bytes but a count of 255
+        b[12 + 8 + 16] = 0xFF;
+        b[12 + 8 + 17] = 0x00;
+        data(b, 4, 4);
+        cases.push_back({"extra bytes larger than the fmt chunk", b});
+    }
+    int index = 0;
+    for (const Case& c : cases) {
+        const std::string name =
+            WriteProgramFile("bad" + std::to_string(index++) + ".wav", c.bytes);
+        EXPECT_EQ(ymSound::LoadObject(name.c_str(), 2), -1) << c.what;
+    }
+    EXPECT_EQ(ymSound::LoadObject("no_such_file.wav", 1), -1);
+    ASSERT_EQ(test::MessageBoxes().size(), cases.size() + 1);
+    for (const std::string& line : test::MessageBoxes()) {
+        EXPECT_EQ(line, ErrorLine("ymSound::LoadObject : WAVEリソースが見つかりません"));
+    }
+    for (const ymSound::SoundObject& object : ymSound::SoundObjects) EXPECT_EQ(object.Used, 0);
+}
+
+TEST_F(Load, ReaderFollowsChunksPaddingAndExtraFormatBytes) {
+    // An odd-sized chunk with its pad byte before "fmt ", a non-PCM format
+    // with two extra bytes, and "data" before "fmt ".
+    std::vector<std::uint8_t> b;
+    PutId(b, "RIFF");
+    Put32(b, 0);
+    PutId(b, "WAVE");
+    PutId(b, "data");
+    Put32(b, 3);
+    b.insert(b.end(), {9, 8, 7, 0});  // three bytes and the pad
+    PutId(b, "junk");
+    Put32(b, 1);
+    b.insert(b.end(), {0x55, 0});
+    PutId(b, "fmt ");
+    Put32(b, 20);
+    Put16(b, 0x11);
+    Put16(b, 1);
+    Put32(b, 22050);
+    Put32(b, 11100);
+    Put16(b, 512);
+    Put16(b, 4);
+    Put16(b, 2);
+    Put16(b, 0x01F9);
+    const std::uint32_t riffSize = static_cast<std::uint32_t>(b.size() - 8);
+    b[4] = static_cast<std::uint8_t>(riffSize);
+    const std::string path = soundtest::ProgramDirectory() + WriteProgramFile("odd.wav", b);
+    std::uint8_t* wave = nullptr;
+    std::uint8_t* bytes = nullptr;
+    std::uint32_t headSize = 0, size = 0;
+    ASSERT_EQ(ymSound::ReadWave(path.c_str(), &wave, &headSize, &bytes, &size), 0);
+    EXPECT_EQ(headSize, 20u);
+    EXPECT_EQ(size, 3u);
+    EXPECT_EQ(bytes[0], 9);
+    EXPECT_EQ(bytes[2], 7);
+    const platform::audio::WaveFormat format = ymSound::DecodeWaveFormat(wave);
+    EXPECT_EQ(format.formatTag, 0x11);
+    EXPECT_EQ(format.extraSize, 2);
+    EXPECT_EQ(wave[18], 0xF9);
+    EXPECT_EQ(wave[19], 0x01);
+    ymSound::FreeWave(&wave, &bytes);
+    EXPECT_EQ(wave, nullptr);
+    // Readable, but not a format the service plays.
+    EXPECT_EQ(ymSound::LoadObject(WriteProgramFile("adpcm.wav", b).c_str(), 1), -1);
+    ASSERT_EQ(test::MessageBoxes().size(), 1u);
+    EXPECT_EQ(test::MessageBoxes()[0],
+              ErrorLine("ymSound::LoadObject : サウンドバッファが生成できません"));
+}
+
+TEST(LoadWithoutDevice, EverythingIsSilentlyOff) {
+    setenv("YM_AUDIO_DEVICE", "none", 1);
+    test::OpenWindow();
+    EXPECT_EQ(ymSound::Init(), 0);
+    ymSound::ResetObjects();
+    EXPECT_EQ(ymSound::SoundOn, 0);
+    const std::string name = WriteProgramFile("tone.wav", MakeWave({}, Constant(100, 7)));
+    EXPECT_EQ(ymSound::LoadObject(name.c_str(), 1), -1);
+    EXPECT_EQ(ymSound::LoadObject(name.c_str(), 50), -1);  // not even the mix check
+    EXPECT_EQ(ymSound::SelectFormat(2, 22, 16), 1);
+    ymSound::Restore();
+    ymSound::Release();
+    EXPECT_EQ(ymSound::GetPosition(0), 0u);
+    EXPECT_TRUE(test::MessageBoxes().empty());
+    unsetenv("YM_AUDIO_DEVICE");
+    soundtest::RemoveProgramFiles();
+}
+
+}  // namespace
