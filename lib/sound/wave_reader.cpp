@@ -96,9 +96,10 @@ std::uint8_t* ReadFormat(const RiffFile& riff, std::uint32_t* headSize) {
     std::uint8_t pcm[kPcmRecordBytes];
     if (!riff.ReadAt(fmt.dataOffset, pcm, sizeof pcm)) return nullptr;
     std::uint16_t extra = 0;
-    if (Le16(pcm) != platform::audio::WAVE_FORMAT_PCM) {
+    if (Le16(pcm) != platform::audio::WAVE_FORMAT_PCM && fmt.size != kPcmRecordBytes) {
         // Other formats carry their extra-byte count, and the extras, inside
-        // the chunk.
+        // the chunk; a chunk of exactly 16 bytes has no extras at all. A
+        // count cut off by the chunk's end is a broken file.
         std::uint8_t count[2];
         if (fmt.size < kWaveRecordBytes || !riff.ReadAt(fmt.dataOffset + 16, count, 2)) {
             return nullptr;
