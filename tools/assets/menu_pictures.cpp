@@ -48,8 +48,7 @@ Canvas Title(TextStamper& text) {
     DrawCard(canvas, card, LinearGradient(0, card.top, kCream, 0, card.bottom, kPinkPale));
     ScatterPetals(canvas, {20, kCardTop + 10, 380, 380}, 40, Mix(kPink, kPinkPale, 0.5f), 7);
 
-    TextStyle logo{56, kCoral, kInk, 3.0f, 1.5f, true, Mix(kInk, kPinkPale, 0.4f)};
-    logo.fill = kCoral;
+    const TextStyle logo{56, kCoral, kInk, 3.0f, 1.5f, true, Mix(kInk, kPinkPale, 0.4f)};
     text.Stamp(canvas, U"Quorvel", 200, kCardTop + 16, logo, Align::kCentre);
     DrawRibbon(canvas, text, {88, kCardTop + 86, 312, kCardTop + 118}, kMint, U"ミニゲーム集 vol.1",
                20);
@@ -71,14 +70,13 @@ Canvas Title(TextStamper& text) {
 // A level select: heading, ribbon, three rows with a difficulty in stars.
 void DrawLevels(Canvas& canvas, TextStamper& text, Bounds card, std::u32string_view heading,
                 const std::array<Choice, 3>& levels, Rgb accent, Rgb panel) {
-    TextStyle title{36, kWhite, kInk, 3.0f, 1.2f, true, Mix(kInk, kWhite, 0.5f)};
-    title.fill = accent;
+    const TextStyle title{36, accent, kInk, 3.0f, 1.2f, true, Mix(kInk, kWhite, 0.5f)};
     text.Stamp(canvas, heading, 200, card.top + 18, title, Align::kCentre);
     DrawRibbon(canvas, text, {110, card.top + 68, 290, card.top + 96}, kYellowPale,
                U"レベルをえらんでね", 16);
 
-    const float rowHeight = 74;
-    const float gap = 12;
+    const float rowHeight = 70;
+    const float gap = 11;
     float top = card.top + 116;
     for (int i = 0; i < 3; ++i) {
         const Bounds row{34, top, 366, top + rowHeight};
@@ -92,7 +90,7 @@ Canvas MochiLevel(TextStamper& text) {
     Canvas canvas(kSize, kSize);
     const Bounds card{8, kCardTop, 392, 392};
     DrawCard(canvas, card, LinearGradient(0, card.top, kCream, 0, card.bottom, kYellowPale));
-    ScatterPetals(canvas, {20, kCardTop + 10, 380, 380}, 30, Mix(kYellow, kYellowPale, 0.6f), 11);
+    ScatterPetals(canvas, {20, kCardTop + 10, 380, 380}, 30, Mix(kPink, kYellowPale, 0.6f), 11);
     DrawLevels(canvas, text, card, U"もちつきゲーム",
                {{{U'1', U"かんたん", U"きねはゆっくり"},
                  {U'2', U"ふつう", U"きねが少しはやい"},

@@ -161,8 +161,7 @@ Canvas PounderDown(TextStamper& text) {
         canvas.Paint(Capsule(x + side * 2, kCake.y - 4, x + side * 14, kCake.y - 6, 1.6f),
                      Solid(kCoral));
     }
-    TextStyle sound{22, kWhite, kInk, 2.5f, 1.0f};
-    sound.fill = kCoral;
+    const TextStyle sound{22, kCoral, kInk, 2.5f, 1.0f};
     text.Stamp(canvas, U"ぺったん！", 262, 146, sound, Align::kCentre);
     return canvas;
 }

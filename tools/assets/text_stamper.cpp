@@ -88,11 +88,14 @@ TextStamper::TextStamper(std::string& error) : impl_(std::make_unique<Impl>()) {
         error = "FreeType could not start";
         return;
     }
+    // A configuration of our own, destroyed below, so the tool leaves nothing
+    // allocated behind it (the sanitizer build runs it too).
+    FcConfig* config = FcInitLoadConfigAndFonts();
     FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(kFamily));
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcConfigSubstitute(config, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    FcPattern* match = FcFontMatch(config, pattern, &result);
     FcPatternDestroy(pattern);
     FcChar8* file = nullptr;
     FcChar8* family = nullptr;
@@ -108,6 +111,7 @@ TextStamper::TextStamper(std::string& error) : impl_(std::make_unique<Impl>()) {
         }
     }
     if (match) FcPatternDestroy(match);
+    if (config) FcConfigDestroy(config);
     if (!rightFamily) {
         error = std::string("font family ") + kFamily + " not installed (fonts-ipafont-gothic)";
         return;
@@ -121,10 +125,6 @@ TextStamper::TextStamper(std::string& error) : impl_(std::make_unique<Impl>()) {
 TextStamper::~TextStamper() {
     if (impl_->face) FT_Done_Face(impl_->face);
     if (impl_->library) FT_Done_FreeType(impl_->library);
-}
-
-int TextStamper::Measure(std::u32string_view text, const TextStyle& style) {
-    return static_cast<int>(std::lround(impl_->Width(text, style)));
 }
 
 void TextStamper::Stamp(Canvas& canvas, std::u32string_view text, float x, float top,

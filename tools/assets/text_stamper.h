@@ -31,8 +31,6 @@ class TextStamper {
     TextStamper(const TextStamper&) = delete;
     TextStamper& operator=(const TextStamper&) = delete;
 
-    // Width in pixels of the text as Stamp would draw it.
-    int Measure(std::u32string_view text, const TextStyle& style);
     // Draws the text with its em box's top at `top`; `x` is its left edge,
     // centre or right edge as `align` says (in the canvas's origin, integer origins only).
     void Stamp(Canvas& canvas, std::u32string_view text, float x, float top, const TextStyle& style,
