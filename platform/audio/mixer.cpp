@@ -28,8 +28,10 @@ inline float SampleAt(const std::uint8_t* data, std::uint32_t index) {
 // sure every frame index read stays within the data plus its guard frame.
 template <int Bits, int Channels, int OutChannels>
 std::uint64_t MixSpan(const SoundBuffer& b, float* acc, int count, std::uint64_t pos) {
+    // Locals, so the stores into `acc` can't be taken to change them.
     const std::uint8_t* data = b.data;
     const std::uint64_t step = b.step;
+    const float gainLeft = b.gainLeft, gainRight = b.gainRight, gainMono = b.gainMono;
     for (int k = 0; k < count; ++k) {
         const std::uint32_t frame = static_cast<std::uint32_t>(pos >> 32);
         const float f = static_cast<float>(static_cast<std::uint32_t>(pos)) * kFractionScale;
@@ -37,10 +39,10 @@ std::uint64_t MixSpan(const SoundBuffer& b, float* acc, int count, std::uint64_t
             const float a = SampleAt<Bits>(data, frame);
             const float v = a + (SampleAt<Bits>(data, frame + 1) - a) * f;
             if constexpr (OutChannels == 2) {
-                acc[2 * k] += v * b.gainLeft;
-                acc[2 * k + 1] += v * b.gainRight;
+                acc[2 * k] += v * gainLeft;
+                acc[2 * k + 1] += v * gainRight;
             } else {
-                acc[k] += v * b.gainMono;
+                acc[k] += v * gainMono;
             }
         } else {
             const std::uint32_t i = frame * 2;
@@ -49,10 +51,10 @@ std::uint64_t MixSpan(const SoundBuffer& b, float* acc, int count, std::uint64_t
             const float l = l0 + (SampleAt<Bits>(data, i + 2) - l0) * f;
             const float r = r0 + (SampleAt<Bits>(data, i + 3) - r0) * f;
             if constexpr (OutChannels == 2) {
-                acc[2 * k] += l * b.gainLeft;
-                acc[2 * k + 1] += r * b.gainRight;
+                acc[2 * k] += l * gainLeft;
+                acc[2 * k + 1] += r * gainRight;
             } else {
-                acc[k] += (l + r) * 0.5f * b.gainMono;
+                acc[k] += (l + r) * 0.5f * gainMono;
             }
         }
         pos += step;
