@@ -10,6 +10,7 @@
 #include "lib/draw/tables.h"
 #include "lib/input/keys.h"
 #include "lib/input/pointer.h"
+#include "lib/sound/sound_device.h"
 #include "lib/system/app_state.h"
 #include "lib/system/error.h"
 #include "lib/system/pacing.h"
@@ -195,8 +196,12 @@ int Screen(int width, int height, int memoryMode) {
     // 19. Present state.
     ResetPresentState(width, height, App.clientOriginX, App.clientOriginY);
 
-    // 20, 21. The sound device, the sound object table and the music state
-    // start here, once the sound module exists.
+    // 20. The sound device (a machine without one runs silent) and the
+    // sound object table.
+    ymSound::Init();
+    ymSound::ResetObjects();
+
+    // 21. The music state starts here, once the music module exists.
 
     // 22. Frame pacing and input.
     ymSystem::ResetWaitSlots();

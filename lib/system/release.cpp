@@ -2,6 +2,7 @@
 
 #include "lib/draw/screen.h"
 #include "lib/input/pointer.h"
+#include "lib/sound/sound_device.h"
 #include "lib/system/app_state.h"
 #include "lib/text/text.h"
 #include "platform/window.h"
@@ -13,7 +14,7 @@ int Release() {
     App.released = 1;
     UnclipCursor();
     ymDraw::ReleaseFonts();
-    // Sound releases here, between the fonts and the graphics, once it arrives.
+    ymSound::Release();
     ymDraw::Release();
     if (App.mutex != nullptr) {
         platform::ReleaseInstanceLock(App.mutex);
