@@ -47,3 +47,10 @@ TEST(Program, ASecondCopyRaisesTheFirstAndExitsZero) {
     const test::RunResult third = test::RunQuorvel(brokenScript);
     EXPECT_EQ(third.exitCode, 2);
 }
+
+TEST(Program, WithoutADisplayThePlayerHostSaysSoAndFails) {
+    const test::RunResult run =
+        test::RunQuorvel("1 key esc\n", {"YM_HOST=sdl", "DISPLAY=", "WAYLAND_DISPLAY="});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.stderrText.find("YM_HOST=headless"), std::string::npos) << run.stderrText;
+}

@@ -204,6 +204,17 @@ bool EnsureVideo() {
     if (!gVideoTried) {
         gVideoTried = true;
         gVideoUp = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+        // Without a display SDL falls back to drivers that show nothing and
+        // never give the window the focus; a player would wait forever.
+        // They count only when asked for by name.
+        const char* driver = gVideoUp ? SDL_GetCurrentVideoDriver() : nullptr;
+        const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+        if (driver != nullptr &&
+            (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0) &&
+            (asked == nullptr || SDL_strcmp(asked, driver) != 0)) {
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            gVideoUp = false;
+        }
     }
     return gVideoUp;
 }
