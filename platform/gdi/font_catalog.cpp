@@ -4,6 +4,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -14,8 +15,14 @@
 namespace platform::gdi {
 namespace {
 
+// The library's own configuration, loaded once. It is finished at exit:
+// fontconfig keeps some of its start-up allocations where only FcFini frees them.
 FcConfig* Config() {
-    static FcConfig* config = FcInitLoadConfigAndFonts();
+    static FcConfig* config = [] {
+        if (FcInit() == FcFalse) return static_cast<FcConfig*>(nullptr);
+        std::atexit([] { FcFini(); });
+        return FcConfigGetCurrent();
+    }();
     return config;
 }
 

@@ -312,3 +312,40 @@ TEST(TextDc, BoldIsWiderAndUnderlineDrawsALine) {
     for (gdi::HFONT f : {normal, bold, under}) gdi::DeleteFont(f);
     gdi::CloseTextDC(dc);
 }
+
+TEST(TextDc, AnEscapementOf90DegreesRunsUpwards) {
+    Canvas c(kFormats[3], 60, 200);
+    gdi::TextDC* dc = gdi::OpenTextDC(c.Target());
+    gdi::LOGFONT d{};
+    d.lfHeight = 12;
+    d.lfEscapement = 900;
+    d.lfCharSet = gdi::SHIFTJIS_CHARSET;
+    gdi::HFONT font = gdi::CreateFontIndirect(&d);
+    gdi::SelectFont(dc, font);
+    gdi::SetTextColor(dc, 0xFFFFFF);
+    gdi::SetBkColor(dc, 0x800000);
+    gdi::SetBkMode(dc, gdi::OPAQUE);
+    const char* text = "ESCキーで終了";
+    gdi::SIZE size{};
+    gdi::GetTextExtentPoint32(dc, text, static_cast<int>(std::strlen(text)), &size);
+    gdi::TextOut(dc, 20, 190, text, static_cast<int>(std::strlen(text)));
+    int left = 1000, right = -1, top = 1000, bottom = -1, ink = 0;
+    for (int y = 0; y < c.height; ++y) {
+        for (int x = 0; x < c.width; ++x) {
+            const std::uint32_t v = c.At(x, y);
+            if (v == kFill) continue;
+            ASSERT_TRUE(v == 0xFFFFFF || v == 0x000080) << v;
+            ink += v == 0xFFFFFF ? 1 : 0;
+            left = std::min(left, x), right = std::max(right, x);
+            top = std::min(top, y), bottom = std::max(bottom, y);
+        }
+    }
+    // The cells stand on their left edge: from (20, 190) up and to the right.
+    EXPECT_NEAR(bottom, 189, 1);
+    EXPECT_NEAR(top, 190 - size.cx, 1);
+    EXPECT_NEAR(left, 20, 1);
+    EXPECT_NEAR(right, 20 + size.cy - 1, 1);
+    EXPECT_GT(ink, 60);
+    gdi::DeleteFont(font);
+    gdi::CloseTextDC(dc);
+}

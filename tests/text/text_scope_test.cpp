@@ -23,11 +23,11 @@ namespace {
 
 constexpr std::uint32_t kFill = 0x0421;
 
-// The game's window and display, with the font list built.
+// The game's window and display; set-up builds the font list.
 void StartScreen() {
     test::OpenWindow();
     ASSERT_EQ(ymDraw::Screen(400, 400, 1), 1);
-    if (ymDraw::TextContext.description == nullptr) ymDraw::InitFonts();
+    ASSERT_NE(ymDraw::TextContext.description, nullptr) << "set-up builds the font list";
 }
 
 // A copy of a surface's pixels, row by row (pitch dropped).
