@@ -1,0 +1,91 @@
+// The mochi-pounding game: the pounder swings at random; a click makes the
+// partner turn the rice cake; a stroke on the turning hand ends the game.
+#include "game/mochi.h"
+
+#include <cstdlib>
+
+#include "game/game_state.h"
+#include "game/scenes.h"
+#include "lib/draw/blit.h"
+#include "lib/draw/present.h"
+#include "lib/input/keys.h"
+#include "lib/system/app_state.h"
+#include "lib/text/text.h"
+
+namespace {
+
+enum PounderState { kIdle = 0, kRaised = 1, kStriking = 2, kDown = 3 };
+enum PartnerState { kWaiting = 0, kTurning = 1 };
+
+int LevelIndex() {
+    return Mochi.level >= 1 && Mochi.level <= 3 ? Mochi.level - 1 : 0;
+}
+
+}  // namespace
+
+void UpdatePartner() {
+    --Mochi.partnerTimer;
+    if (Mochi.partnerTimer < 0) {
+        // While waiting the timer runs on below 0, so a click is taken at once.
+        if (Mochi.partnerState == kWaiting && ymSystem::Input.leftClick != 0) {
+            Mochi.partnerState = kTurning;
+            Mochi.partnerTimer = kPartnerTurnTimer[LevelIndex()];
+        } else if (Mochi.partnerState == kTurning) {
+            Mochi.partnerState = kWaiting;
+            ++Mochi.turnCount;
+        }
+    }
+    DrawSprite(&Sprites.partner[Mochi.partnerState]);
+}
+
+void UpdatePounder() {
+    --Mochi.pounderTimer;
+    if (Mochi.pounderTimer < 0) {
+        switch (Mochi.pounderState) {
+            case kIdle:
+                if (std::rand() % 4 == 1) {
+                    Mochi.pounderState = kRaised;
+                    Mochi.pounderTimer = kPounderRaisedTimer[LevelIndex()];
+                } else {
+                    Mochi.pounderTimer = kPounderIdleRetryTimer;
+                }
+                break;
+            case kRaised:
+                // One time in three the mallet goes back without striking.
+                Mochi.pounderState = std::rand() % 3 == 1 ? kIdle : kStriking;
+                Mochi.pounderTimer = kPounderStrikingTimer[LevelIndex()];
+                break;
+            case kStriking:
+                Mochi.pounderState = kDown;
+                Mochi.pounderTimer = kPounderDownTimer;
+                break;
+            default:
+                // Back to idle with the timer still below 0: the next frame decides.
+                Mochi.pounderState = kIdle;
+                break;
+        }
+    }
+    DrawSprite(&Sprites.pounder[Mochi.pounderState]);
+}
+
+void MochiScene() {
+    ymDraw::ClearScreenWhite();
+    ymDraw::PrintText(60, 0, "もちつきゲーム！ 左クリックで合いの手を入れろ！");
+    ymDraw::PrintTextF(60, 15, "合いの手回数：%d 回", Mochi.turnCount);
+    UpdatePartner();
+    UpdatePounder();
+    if (Mochi.pounderState == kDown && Mochi.partnerState == kTurning) {
+        Mochi.resultFlag = 1;
+        Scene = 4;
+        ymSystem::App.previousScene = 0;
+    }
+    ymDraw::Present();
+}
+
+void ResultScene() {
+    ymDraw::ClearScreenWhite();
+    DrawSprite(&Sprites.gameOver);
+    if (Mochi.resultFlag == 1) ymDraw::PrintTextF(60, 15, "合いの手回数：%d 回", Mochi.turnCount);
+    if (ymSystem::WaitKey(13, 0) != 0) ResetGames();
+    ymDraw::Present();
+}
