@@ -349,3 +349,35 @@ TEST(TextDc, AnEscapementOf90DegreesRunsUpwards) {
     gdi::DeleteFont(font);
     gdi::CloseTextDC(dc);
 }
+
+// The two standard faces are different real faces, and an unknown face name
+// still draws Japanese glyphs (the nearest installed face answers).
+TEST(TextDc, StandardFacesAndFallbackDrawJapaneseGlyphs) {
+    const char* text = "花粉を落とせ";
+    auto render = [&](const char* face) {
+        Canvas c(kFormats[1], 100, 16);
+        gdi::TextDC* dc = gdi::OpenTextDC(c.Target());
+        gdi::HFONT font = MakeFont(face, 12);
+        gdi::HFONT previous = gdi::SelectFont(dc, font);
+        gdi::SetBkMode(dc, gdi::TRANSPARENT);
+        gdi::SetTextColor(dc, 0xFFFFFF);
+        gdi::TextOut(dc, 0, 0, text, static_cast<int>(std::strlen(text)));
+        gdi::SelectFont(dc, previous);
+        gdi::DeleteFont(font);
+        gdi::CloseTextDC(dc);
+        return c.pixels;
+    };
+    auto ink = [](const std::vector<std::uint8_t>& pixels) {
+        int n = 0;
+        for (std::size_t i = 0; i + 1 < pixels.size(); i += 2)
+            n += pixels[i] == 0xFF && pixels[i + 1] == 0xFF;
+        return n;
+    };
+    const auto gothic = render("標準ゴシック");
+    const auto mincho = render("標準明朝");
+    const auto unknown = render("NoSuchFace");
+    EXPECT_GT(ink(gothic), 100);
+    EXPECT_GT(ink(mincho), 100);
+    EXPECT_GT(ink(unknown), 100);
+    EXPECT_NE(gothic, mincho);
+}
