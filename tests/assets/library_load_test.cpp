@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -17,6 +18,7 @@
 #include "lib/draw/screen.h"
 #include "lib/sound/sound_device.h"
 #include "lib/system/paths.h"
+#include "lib/text/text.h"
 #include "support/headless_app.h"
 
 namespace {
@@ -105,6 +107,42 @@ TEST(AssetsInLibrary, EveryPictureLoadsAndOnlyBlackIsTransparentAt16Bits) {
 
 TEST(AssetsInLibrary, EveryPictureLoadsAndOnlyBlackIsTransparentAt15Bits) {
     CheckKeyedDraws("15");
+}
+
+TEST(AssetsInLibrary, TheEscCaptionStaysWholeUnderTheTitleAndTheMochiLevelSelect) {
+    test::OpenWindow();
+    ASSERT_EQ(ymDraw::Screen(400, 400, 1), 1);
+    ProgramCopies copies;
+    for (const char* file : {"title.bmp", "game_level.bmp"}) {
+        const int slot = ymDraw::LoadObject(copies.Copy(file).c_str(), 2);
+        ASSERT_NE(slot, 0) << file;
+        // The caption alone, to find the cells it covers.
+        ymDraw::ClearScreen();
+        ymDraw::PrintText(0, 0, "ESCキーで終了");
+        int right = 0, bottom = 0;
+        for (int y = 0; y < 40; ++y) {
+            for (int x = 0; x < 200; ++x) {
+                if (BackPixel(x, y) != 0) {
+                    right = std::max(right, x + 1);
+                    bottom = std::max(bottom, y + 1);
+                }
+            }
+        }
+        ASSERT_GT(right, 40);
+        std::vector<uint32_t> caption;
+        for (int y = 0; y < bottom; ++y) {
+            for (int x = 0; x < right; ++x) caption.push_back(BackPixel(x, y));
+        }
+        // Then the picture over it, as the scene draws them: the caption is untouched.
+        ymDraw::Draw(0, 0, slot, 0, 0, 400, 400);
+        for (int y = 0; y < bottom; ++y) {
+            for (int x = 0; x < right; ++x) {
+                ASSERT_EQ(BackPixel(x, y), caption[y * right + x])
+                    << file << " at " << x << "," << y;
+            }
+        }
+        EXPECT_NE(BackPixel(200, 200), 0u) << file;
+    }
 }
 
 TEST(AssetsInLibrary, TheBreakSoundLoadsAsASoundObject) {
