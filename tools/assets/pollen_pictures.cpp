@@ -80,25 +80,26 @@ void DrawFace(Canvas& canvas) {
                  Solid(Mix(shirt, kWhite, 0.4f)));
 
     // Skull plus the profile: brow, nose, lips and chin.
-    Shape profile = Polygon({{356, 76},
-                             {338, 106},
-                             {334, 130},
-                             {340, 146},
-                             {320, 168},
-                             {313, 178},
-                             {316, 185},
-                             {330, 189},
-                             {344, 191},
-                             {342, 200},
-                             {336, 206},
-                             {343, 212},
-                             {338, 218},
-                             {340, 232},
-                             {352, 246},
-                             {376, 252},
-                             {410, 240},
-                             {410, 76}},
-                            3);
+    Shape profile = Polygon(Smooth({{356, 74},
+                                    {340, 100},
+                                    {334, 128},
+                                    {338, 144},
+                                    {318, 166},
+                                    {308, 180},
+                                    {318, 188},
+                                    {332, 190},
+                                    {346, 192},
+                                    {342, 200},
+                                    {334, 206},
+                                    {344, 212},
+                                    {336, 220},
+                                    {338, 234},
+                                    {350, 248},
+                                    {378, 254},
+                                    {412, 240},
+                                    {412, 74}},
+                                   3),
+                            1);
     Shape head = Union(Ellipse(396, 152, 58, 80), std::move(profile));
     canvas.Paint(head, LinearGradient(330, 0, kSkin, 400, 0, Mix(kSkin, kSkinShade, 0.6f)), kInk,
                  kLine + 0.5f);
@@ -122,16 +123,17 @@ void DrawFace(Canvas& canvas) {
     canvas.Paint(Capsule(341, 212, 350, 210, 1.4f), Solid(kInk));
 
     // Fringe over the forehead.
-    canvas.Paint(Polygon({{340, 98},
-                          {352, 70},
-                          {384, 60},
-                          {420, 70},
-                          {420, 110},
-                          {392, 96},
-                          {378, 112},
-                          {366, 98},
-                          {350, 112}},
-                         3),
+    canvas.Paint(Polygon(Smooth({{338, 100},
+                                 {350, 68},
+                                 {384, 56},
+                                 {424, 66},
+                                 {424, 112},
+                                 {392, 98},
+                                 {378, 114},
+                                 {366, 98},
+                                 {350, 114}},
+                                2),
+                         1),
                  Solid(kHair), kInk, kLine);
     canvas.Paint(Capsule(372, 76, 392, 72, 2.5f), Solid(Mix(kHair, kWhite, 0.3f)));
 

@@ -86,6 +86,22 @@ Shape Polygon(std::vector<Point> points, float rounding) {
             }};
 }
 
+std::vector<Point> Smooth(const std::vector<Point>& points, int passes) {
+    std::vector<Point> current = points;
+    for (int pass = 0; pass < passes; ++pass) {
+        std::vector<Point> next;
+        next.reserve(current.size() * 2);
+        for (size_t i = 0; i < current.size(); ++i) {
+            const Point& a = current[i];
+            const Point& b = current[(i + 1) % current.size()];
+            next.push_back({a.x * 0.75f + b.x * 0.25f, a.y * 0.75f + b.y * 0.25f});
+            next.push_back({a.x * 0.25f + b.x * 0.75f, a.y * 0.25f + b.y * 0.75f});
+        }
+        current = std::move(next);
+    }
+    return current;
+}
+
 Shape Union(Shape a, Shape b) {
     const Bounds box = Join(a.bounds, b.bounds);
     return {box, [da = std::move(a.distance), db = std::move(b.distance)](float x, float y) {

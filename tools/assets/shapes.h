@@ -34,6 +34,11 @@ Shape Capsule(float x0, float y0, float x1, float y1, float radius);
 // A closed polygon (any winding, may be concave), optionally rounded outwards.
 Shape Polygon(std::vector<Point> points, float rounding = 0);
 
+// The closed outline with its corners cut `passes` times (each cut replaces a
+// corner by two points a quarter along its edges), so a few hand-placed
+// points give a smooth curve.
+std::vector<Point> Smooth(const std::vector<Point>& points, int passes);
+
 Shape Union(Shape a, Shape b);
 Shape Intersect(Shape a, Shape b);
 // `a` with `b` cut out of it.
