@@ -147,8 +147,8 @@ void TextStamper::Stamp(Canvas& canvas, std::u32string_view text, float x, float
         static_cast<int>(std::floor(left)) - pad - static_cast<int>(canvas.OriginX());
     const int originY =
         static_cast<int>(std::floor(top)) - pad - static_cast<int>(canvas.OriginY());
-    // The em box's top is `top`; the IPA faces' ascender spans the em box.
-    const float baseline = pad + (top - std::floor(top)) + style.pixelSize * 0.88f;
+    // `top` is the top of the line: the baseline sits one ascender below it.
+    const float baseline = pad + (top - std::floor(top)) + ascender;
 
     float penX = pad + (left - std::floor(left));
     for (char32_t c : text) {
