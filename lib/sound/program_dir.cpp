@@ -1,37 +1,22 @@
-// The program's directory, read once from /proc/self/exe.
+// Joining the program's directory and a file name without overrunning the
+// caller's path buffer.
 #include "lib/sound/program_dir.h"
 
-#include <unistd.h>
-
-#include <climits>
 #include <cstring>
 
+#include "lib/system/paths.h"
+
 namespace ymSound {
-namespace {
-
-const char* Directory() {
-    static char directory[PATH_MAX + 1] = {};
-    static bool found = [] {
-        const ssize_t n = readlink("/proc/self/exe", directory, PATH_MAX);
-        if (n <= 0) return false;
-        directory[n] = '\0';
-        char* slash = std::strrchr(directory, '/');
-        if (slash == nullptr) return false;
-        slash[1] = '\0';  // keep the separator: names are appended directly
-        return true;
-    }();
-    return found ? directory : nullptr;
-}
-
-}  // namespace
 
 bool ProgramPath(char* path, std::size_t size, const char* name) {
     if (size == 0) return false;
     path[0] = '\0';
-    const char* directory = Directory();
-    if (directory == nullptr || name == nullptr) return false;
+    const char* directory = ymSystem::GetPath(0);
+    if (directory == nullptr || directory[0] == '\0' || name == nullptr) return false;
     const std::size_t dirLength = std::strlen(directory);
     const std::size_t nameLength = std::strlen(name);
+    // A path that doesn't fit is refused rather than cut: a cut path could
+    // name another file.
     if (dirLength + nameLength + 1 > size) return false;
     std::memcpy(path, directory, dirLength);
     std::memcpy(path + dirLength, name, nameLength + 1);

@@ -5,7 +5,7 @@
 
 namespace ymSound {
 
-// Writes the program's directory (ending in '/') followed by `name` into
+// Writes the program's directory (ymSystem::GetPath) followed by `name` into
 // `path` of `size` bytes. Returns false, with an empty path, when the two
 // don't fit or the directory can't be found.
 bool ProgramPath(char* path, std::size_t size, const char* name);

@@ -211,7 +211,9 @@ TEST_F(Load, MalformedFilesAreRefused) {
         EXPECT_EQ(ymSound::LoadObject(name.c_str(), 2), -1) << c.what;
     }
     EXPECT_EQ(ymSound::LoadObject("no_such_file.wav", 1), -1);
-    ASSERT_EQ(test::MessageBoxes().size(), cases.size() + 1);
+    // A path that would not fit its 256-byte buffer is refused, not cut.
+    EXPECT_EQ(ymSound::LoadObject(std::string(300, 'a').c_str(), 1), -1);
+    ASSERT_EQ(test::MessageBoxes().size(), cases.size() + 2);
     for (const std::string& line : test::MessageBoxes()) {
         EXPECT_EQ(line, ErrorLine("ymSound::LoadObject : WAVEリソースが見つかりません"));
     }
