@@ -1,5 +1,7 @@
 // The one text scope: Begin fills the font description, makes the font and
 // selects it into a surface's context; End undoes it in reverse.
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "lib/draw/objects.h"
@@ -37,11 +39,24 @@ std::uint8_t ListedCharset(const char* faceName) {
     return gdi::SHIFTJIS_CHARSET;
 }
 
+// Tenths of a degree; an angle too large for that is taken modulo a turn.
+std::int32_t Escapement(int angle) {
+    const std::int64_t tenths = static_cast<std::int64_t>(angle) * 10;
+    return static_cast<std::int32_t>(tenths == static_cast<std::int32_t>(tenths) ? tenths
+                                                                                 : tenths % 3600);
+}
+
+// Twice the size for the smooth scope, held within the 32-bit height.
+std::int32_t Doubled(int size) {
+    return static_cast<std::int32_t>(
+        std::clamp<std::int64_t>(2 * static_cast<std::int64_t>(size), INT32_MIN, INT32_MAX));
+}
+
 void FillDescription(int height, int angle, int weight, int italic, int underline) {
     gdi::LOGFONT& d = *TextContext.description;
     d.lfHeight = height;
     d.lfWidth = 0;
-    d.lfEscapement = angle * 10;
+    d.lfEscapement = Escapement(angle);
     d.lfWeight = weight == 0 ? gdi::FW_NORMAL : weight == 1 ? gdi::FW_BOLD : gdi::FW_DONTCARE;
     d.lfItalic = static_cast<std::uint8_t>(italic);
     d.lfUnderline = static_cast<std::uint8_t>(underline);
@@ -102,8 +117,8 @@ void EndText() {
 void BeginSmoothText(int face, int size) {
     if (!Ready()) return;
     SetFace(face);
-    FillDescription(2 * size, 0, 0, 0, 0);
-    TextContext.fontHeight = 2 * size;
+    FillDescription(Doubled(size), 0, 0, 0, 0);
+    TextContext.fontHeight = Doubled(size);
     Open(ImageObjects[kFontBufferSprite].surface);
 }
 
@@ -111,9 +126,9 @@ void BeginSmoothTextFace(const char* faceName, int size) {
     if (!Ready()) return;
     ymSystem::CopyBounded(TextContext.description->lfFaceName, gdi::LF_FACESIZE,
                           faceName != nullptr ? faceName : "");
-    FillDescription(2 * size, 0, 0, 0, 0);
+    FillDescription(Doubled(size), 0, 0, 0, 0);
     TextContext.description->lfCharSet = ListedCharset(TextContext.description->lfFaceName);
-    TextContext.fontHeight = 2 * size;
+    TextContext.fontHeight = Doubled(size);
     Open(ImageObjects[kFontBufferSprite].surface);
 }
 

@@ -93,14 +93,22 @@ void DrawGlyph(const PixelTarget& t, const Glyph& g, int x, int y, const Clip& c
     }
 }
 
+// Far enough out that no text placed there can reach a surface; positions
+// and widths stay inside it, so the sums below cannot overflow.
+constexpr int kFarOut = 1 << 28;
+
 int TextWidth(HFONT font, const char* text, std::size_t count) {
-    int width = 0;
-    for (std::size_t i = 0; i < count;) {
+    std::int64_t width = 0;
+    for (std::size_t i = 0; i < count && width < kFarOut;) {
         const Cp932Char c = ReadCp932Char(text, count, i);
         width += FontGlyph(font, c.code).advance;
         i += static_cast<std::size_t>(c.bytes);
     }
-    return width;
+    return static_cast<int>(std::clamp<std::int64_t>(width, -kFarOut, kFarOut));
+}
+
+bool FarOut(int x, int y) {
+    return x < -kFarOut || x > kFarOut || y < -kFarOut || y > kFarOut;
 }
 
 // Text along a turned baseline: cells filled as one turned rectangle, glyphs
@@ -156,6 +164,7 @@ void DrawTurnedRun(TextDC* dc, int x, int y, const char* text, std::size_t count
 }
 
 void DrawRun(TextDC* dc, int x, int y, const char* text, std::size_t count, const Clip& clip) {
+    if (FarOut(x, y)) return;
     const FontMetrics m = GetFontMetrics(dc->font);
     if (m.escapement != 0) {
         DrawTurnedRun(dc, x, y, text, count, clip);
@@ -263,8 +272,7 @@ int DrawText(TextDC* dc, const char* text, int count, RECT* rect, std::uint32_t 
     int y = rect->top;
     int widest = 0;
     for (std::size_t start = 0; start < length;) {
-        const WrappedLine line =
-            NextWrappedLine(text, length, start, wrap ? boxWidth : -1, dc->font);
+        const WrappedLine line = NextWrappedLine(text, length, start, wrap, boxWidth, dc->font);
         widest = std::max(widest, line.width);
         if ((format & DT_CALCRECT) == 0) {
             int x = rect->left;

@@ -6,8 +6,8 @@
 
 namespace platform::gdi {
 
-WrappedLine NextWrappedLine(const char* text, std::size_t length, std::size_t start, int maxWidth,
-                            HFONT font) {
+WrappedLine NextWrappedLine(const char* text, std::size_t length, std::size_t start, bool wrap,
+                            int maxWidth, HFONT font) {
     std::size_t pos = start;
     int width = 0;
     bool haveBreak = false;
@@ -36,7 +36,7 @@ WrappedLine NextWrappedLine(const char* text, std::size_t length, std::size_t st
             }
         }
         const int advance = FontGlyph(font, c.code).advance;
-        if (maxWidth >= 0 && !space && pos > start && width + advance > maxWidth && haveBreak) {
+        if (wrap && !space && pos > start && width + advance > maxWidth && haveBreak) {
             return chance;
         }
         width += advance;

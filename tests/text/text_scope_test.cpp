@@ -363,3 +363,23 @@ TEST(Caption, TheGamesCaptionsFitTheScreen) {
     if (const char* keep = std::getenv("YM_TEXT_SHOT"))
         gdi::WriteBmp24(keep, *ymDraw::backSurface, 400, 400);
 }
+
+TEST(TextScope, ExtremeArgumentsDrawNothingAndStayDefined) {
+    StartScreen();
+    Fill(ymDraw::backSurface, kFill);
+    const Pixels blank = Read(ymDraw::backSurface);
+    ymDraw::BeginText(1, 12, INT32_MAX, 0, 0, 0);
+    EXPECT_EQ(ymDraw::TextContext.description->lfEscapement,
+              static_cast<std::int32_t>(INT32_MAX * 10LL % 3600));
+    ymDraw::PutText(INT32_MAX, 0, "ESCキーで終了");
+    ymDraw::PutText(INT32_MIN, INT32_MIN, "ESCキーで終了");
+    ymDraw::EndText();
+    ymDraw::BeginSmoothText(1, INT32_MAX);
+    EXPECT_EQ(ymDraw::TextContext.fontHeight, INT32_MAX);
+    ymDraw::EndSmoothText();
+    EXPECT_EQ(Read(ymDraw::backSurface), blank);
+    // A box narrower than nothing still wraps: one line per character.
+    ymDraw::BeginText(1, 12, 0, 0, 0, 0);
+    EXPECT_EQ(ymDraw::MeasureTextBox(100, 0, 50, 400, "花粉花粉"), 48);
+    ymDraw::EndText();
+}
