@@ -3,6 +3,7 @@
 // a few samples (no click at the start) and dies away to exact silence.
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "tools/assets/sounds.h"
 #include "tools/assets/style.h"
@@ -15,7 +16,7 @@ Sound BreakSound() {
     constexpr int kCount = static_cast<int>(kRate * kSeconds);
     constexpr int kFadeIn = 48;    // about 2 ms
     constexpr int kFadeOut = 220;  // about 10 ms of tail taken to exact zero
-    constexpr float kTwoPi = 6.2831853f;
+    constexpr float kTwoPi = 2 * std::numbers::pi_v<float>;
 
     Sound sound;
     sound.sampleRate = kRate;

@@ -35,7 +35,7 @@ void DrawKeyCap(Canvas& canvas, TextStamper& text, float left, float top, float 
 void DrawStar(Canvas& canvas, float cx, float cy, float radius, bool lit) {
     std::vector<Point> points;
     for (int i = 0; i < 10; ++i) {
-        const float angle = -3.14159265f / 2 + i * 3.14159265f / 5;
+        const float angle = -kPi / 2 + i * kPi / 5;
         const float r = (i % 2 == 0) ? radius : radius * 0.45f;
         points.push_back({cx + r * std::cos(angle), cy + r * std::sin(angle)});
     }
@@ -98,7 +98,7 @@ void DrawPollenGrain(Canvas& canvas, float cx, float cy, float radius, float lin
     if (radius >= 5) {
         // Bumps on bigger grains so they read as pollen, not as balls.
         for (int i = 0; i < 6; ++i) {
-            const float angle = i * 3.14159265f / 3 + 0.3f;
+            const float angle = i * kPi / 3 + 0.3f;
             canvas.Paint(Circle(cx + radius * 0.5f * std::cos(angle),
                                 cy + radius * 0.5f * std::sin(angle), radius * 0.16f),
                          Solid(kOrange));

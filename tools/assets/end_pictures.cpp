@@ -66,7 +66,6 @@ Canvas GameClear(TextStamper& text) {
     Canvas canvas(kSize, kSize);
     canvas.Fill(LinearGradient(0, 0, kYellowPale, 0, kSize, kCream));
     // Sun rays from behind the cup.
-    constexpr float kPi = 3.14159265f;
     for (int i = 0; i < 16; i += 2) {
         const float a0 = i * kPi / 8;
         const float a1 = (i + 1) * kPi / 8;

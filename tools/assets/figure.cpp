@@ -104,7 +104,7 @@ void DrawMallet(Canvas& canvas, Point grip, Point head) {
     const float dx = head.x - grip.x;
     const float dy = head.y - grip.y;
     const float length = std::hypot(dx, dy);
-    const float degrees = std::atan2(dy, dx) * 180 / 3.14159265f;
+    const float degrees = std::atan2(dy, dx) * 180 / kPi;
     // Handle runs a little past the grip so the hands can close round it.
     const float ux = dx / length;
     const float uy = dy / length;

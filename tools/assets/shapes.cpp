@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <utility>
 
 namespace assets {
@@ -126,7 +127,7 @@ Shape Subtract(Shape a, Shape b) {
 }
 
 Shape Rotate(Shape shape, float cx, float cy, float degrees) {
-    const float radians = degrees * 3.14159265f / 180;
+    const float radians = degrees * std::numbers::pi_v<float> / 180;
     const float c = std::cos(radians);
     const float s = std::sin(radians);
     // The turned box is bounded by the circle through the old box's far corner.

@@ -3,10 +3,13 @@
 #pragma once
 
 #include <cstdint>
+#include <numbers>
 
 #include "tools/assets/canvas.h"
 
 namespace assets::style {
+
+inline constexpr float kPi = std::numbers::pi_v<float>;
 
 // Outlines and dark text. Warm and well above black: black is transparent.
 constexpr Rgb kInk{0x4a, 0x3b, 0x3c};
