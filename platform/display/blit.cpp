@@ -30,17 +30,30 @@ bool Overlap(const Surface* dst, int x, int y, const Surface* src, const RECT& r
 }
 
 // Checks shared by both copies; DD_OK with `empty` set means nothing to draw.
-HRESULT CheckCopy(Surface* dst, int x, int y, Surface* src, const RECT* srcRect, RECT* r,
-                  bool* empty) {
+// The rectangle is read field by field: it was usually just written that way
+// by the caller, and one wide load of it would stall on those stores.
+inline __attribute__((always_inline)) HRESULT CheckCopy(Surface* dst, int x, int y, Surface* src,
+                                                        const RECT* srcRect, RECT* r, bool* empty) {
     if (dst == nullptr || src == nullptr) return DDERR_INVALIDPARAMS;
     if (dst->lost || src->lost) return DDERR_SURFACELOST;
     if (dst->locked || src->locked) return DDERR_SURFACEBUSY;
     if (dst->format.bytesPerPixel != src->format.bytesPerPixel) return DDERR_INVALIDPARAMS;
-    *r = srcRect != nullptr ? *srcRect : RECT{0, 0, src->width, src->height};
-    if (!InsideSurface(src, *r)) return DDERR_INVALIDRECT;
-    const RECT target{x, y, x + (r->right - r->left), y + (r->bottom - r->top)};
-    if (x < 0 || y < 0 || !InsideSurface(dst, target)) return DDERR_INVALIDRECT;
-    *empty = r->right == r->left || r->bottom == r->top;
+    int l = 0, t = 0, rt = src->width, b = src->height;
+    if (srcRect != nullptr) {
+        l = srcRect->left;
+        t = srcRect->top;
+        rt = srcRect->right;
+        b = srcRect->bottom;
+    }
+    if (l < 0 || t < 0 || l > rt || t > b || rt > src->width || b > src->height)
+        return DDERR_INVALIDRECT;
+    const int w = rt - l, h = b - t;
+    if (x < 0 || y < 0 || x > dst->width - w || y > dst->height - h) return DDERR_INVALIDRECT;
+    r->left = l;
+    r->top = t;
+    r->right = rt;
+    r->bottom = b;
+    *empty = w == 0 || h == 0;
     return DD_OK;
 }
 
