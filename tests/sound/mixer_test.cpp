@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
 
 #include "lib/sound/playback.h"
 #include "lib/sound/sound_device.h"
@@ -236,6 +237,33 @@ TEST_F(Mixer, ManyVoicesSumAndClipAtFullScale) {
     ymSound::Stop(a, -1);
     Advance(1);
     EXPECT_EQ(Channel(0)[10], 0);  // b and c cancel
+}
+
+}  // namespace
+
+namespace {
+
+// The game's own break sound, as the asset generator made it, loads with one
+// voice and is heard for its length each time it is played.
+TEST_F(Mixer, GameBreakSoundPlaysOncePerHit) {
+    const char* bin = std::getenv("YM_BIN_DIR");
+    std::ifstream in(std::string(bin != nullptr ? bin : ".") + "/kahun_break.wav",
+                     std::ios::binary);
+    if (!in) GTEST_SKIP() << "kahun_break.wav not built";
+    const std::vector<std::uint8_t> bytes(std::istreambuf_iterator<char>(in), {});
+    const int slot = ymSound::LoadObject(WriteProgramFile("kahun_break.wav", bytes).c_str(), 1);
+    ASSERT_EQ(slot, 0);
+    const std::uint32_t rate = ymSound::SoundObjects[slot].BaseFrequency;
+    ASSERT_GT(rate, 0u);
+    const double seconds = static_cast<double>(bytes.size() - 44) / (2.0 * rate);
+    for (int hit = 0; hit < 2; ++hit) {
+        ClearCapture();
+        ymSound::Play(slot, -1);
+        Advance(static_cast<int>(seconds * 60.0) + 10);
+        const double heard = static_cast<double>(SoundingLength(Channel(0))) / 44100.0;
+        EXPECT_NEAR(heard, seconds, 0.01) << "hit " << hit;
+        EXPECT_EQ(SoundingLength(Channel(0)), SoundingLength(Channel(1)));
+    }
 }
 
 }  // namespace
