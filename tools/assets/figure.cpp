@@ -32,11 +32,14 @@ void DrawHead(Canvas& canvas, const Person& p, bool determined) {
     canvas.Paint(
         Intersect(Circle(hx, hy, kHeadRadius),
                   Union(RoundedBox(hx - 30, hy - 30, hx + 30, hy - 9, 0),
-                        RoundedBox(hx - f * 17 - 15, hy - 20, hx - f * 17 + 15, hy + 8, 6))),
+                        RoundedBox(hx - f * 17 - 15, hy - 20, hx - f * 17 + 15, hy + 12, 8))),
         Solid(kHair), kInk, kOutline);
     canvas.Paint(
         Intersect(Circle(hx, hy, kHeadRadius), RoundedBox(hx - 30, hy - 14, hx + 30, hy - 6, 0)),
         Solid(p.band), kInk, 1.6f);
+    // The ear, in front of the hair at the back, so the dark patch reads as hair.
+    canvas.Paint(Ellipse(hx - f * 9, hy + 4, 4.5f, 5.5f), Solid(kSkin), kInk, 1.6f);
+    canvas.Paint(Capsule(hx - f * 9, hy + 2, hx - f * 9, hy + 6, 1.2f), Solid(kSkinShade));
     // Eyes, set toward the side the person looks at.
     const float eyeY = hy + 3;
     for (float ex : {hx + f * 5, hx + f * 16}) {

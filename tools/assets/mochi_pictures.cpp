@@ -129,8 +129,9 @@ Canvas PounderRaised() {
 
 Canvas PounderStriking() {
     Canvas canvas = SpriteAt(220, 100);
-    const Person p = Pounder(290, 190);
-    DrawPounderBody(canvas, p, 294, -6, true);
+    // Head and knot kept inside the picture's right edge (x 320).
+    const Person p = Pounder(282, 190);
+    DrawPounderBody(canvas, p, 288, -6, true);
     // Swinging down in front: speed lines trace the arc.
     for (int i = 0; i < 3; ++i) {
         const float r = 58 + i * 7.f;
@@ -140,8 +141,8 @@ Canvas PounderStriking() {
             Solid(kInkSoft));
     }
     DrawMallet(canvas, {270, 212}, {240, 178});
-    DrawArm(canvas, p, {282, 222}, {276, 212}, {268, 208});
-    DrawArm(canvas, p, {300, 222}, {290, 224}, {276, 216});
+    DrawArm(canvas, p, {276, 222}, {272, 213}, {268, 208});
+    DrawArm(canvas, p, {294, 222}, {286, 225}, {276, 217});
     return canvas;
 }
 
