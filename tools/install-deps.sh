@@ -9,7 +9,7 @@ packages=(
   libsdl2-dev
   libfreetype-dev libfontconfig-dev fonts-ipafont-gothic fonts-ipafont-mincho
   libfluidsynth-dev fluid-soundfont-gm
-  xvfb xdotool
+  xvfb xdotool libx11-dev
 )
 
 missing=()
