@@ -44,7 +44,7 @@ struct Bmp {
     int height = 0;
     std::vector<uint8_t> data;
     uint32_t offset = 0;
-    uint32_t rowSize = 0;
+    uint64_t rowSize = 0;  // 64-bit: a hostile width cannot wrap it
     std::string error;
 
     explicit Bmp(const std::string& name) : data(ReadFile(name)) {
@@ -55,7 +55,7 @@ struct Bmp {
         offset = Read32(data, 10);
         width = static_cast<int32_t>(Read32(data, 18));
         height = static_cast<int32_t>(Read32(data, 22));
-        rowSize = (static_cast<uint32_t>(std::max(width, 0)) * 3 + 3) & ~3u;
+        rowSize = (static_cast<uint64_t>(std::max(width, 0)) * 3 + 3) & ~uint64_t{3};
         if (data[0] != 'B' || data[1] != 'M')
             error = name + ": no BM signature";
         else if (Read32(data, 14) != 40)
@@ -64,7 +64,7 @@ struct Bmp {
             error = name + ": not uncompressed 24-bit";
         else if (width <= 0 || height <= 0)
             error = name + ": not a bottom-up picture";
-        else if (offset < 54 || data.size() < offset + static_cast<uint64_t>(rowSize) * height)
+        else if (offset < 54 || data.size() < offset + rowSize * static_cast<uint64_t>(height))
             error = name + ": pixel rows run past the end of the file";
     }
 
