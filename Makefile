@@ -25,7 +25,7 @@ build-san: deps
 	cmake --build $(BUILD_SAN) -j $(JOBS)
 
 bench: build
-	for b in $(BUILD)/bench/bench_*; do $$b; done
+	for b in $(BUILD)/bench/bench_* $(BUILD)/bin/bench_*; do $$b || exit 1; done
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')

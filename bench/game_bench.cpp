@@ -1,0 +1,103 @@
+// The game's heaviest frame and its start-up, on the headless host: one
+// PollenScene frame with N = 600 and all 601 grains in the air (without the
+// vertical-blank wait), and GameInit with its 617 picture loads.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+
+#include "game/game_state.h"
+#include "game/pollen.h"
+#include "game/scenes.h"
+#include "lib/draw/present.h"
+#include "lib/draw/screen.h"
+#include "lib/sound/sound_device.h"
+#include "lib/system/app_state.h"
+#include "lib/text/text.h"
+#include "platform/window.h"
+#include "shell/win_main.h"
+#include "shell/window_proc.h"
+
+namespace {
+
+void OpenWindow() {
+    static bool open = false;
+    if (open) return;
+    open = true;
+    setenv("YM_HOST", "headless", 1);
+    ymSystem::InitState();
+    platform::RegisterWindowClass(kWindowClass, WindowProc, platform::CS_DBLCLKS);
+    ymSystem::App.defaultWidth = 400;
+    ymSystem::App.defaultHeight = 400;
+    ymSystem::App.fullScreen = 0;
+    ymSystem::App.window =
+        platform::CreateMainWindow(kWindowClass, kWindowTitle, 0, 0, 0, 400, 400);
+}
+
+// Every slot in the air, spread over the left part of the picture, away
+// from the nose, so the frame draws and tests all 601 grains.
+void FillTheAir() {
+    for (int slot = 0; slot < kPollenSlots; ++slot) {
+        Sprite& grain = Sprites.pollen[slot];
+        grain.visible = 1;
+        grain.kind = slot % 3 + 1;
+        grain.x = (slot * 37) % 280;
+        grain.y = (slot * 53) % 392;
+        grain.baseY = grain.y;
+        grain.phase = 0.0;
+    }
+}
+
+bool gameLoaded = false;
+
+// Start-up happens once per run: undo it so it can be measured again.
+void UnloadGame() {
+    if (!gameLoaded) return;
+    ymDraw::ReleaseFonts();
+    ymSound::Release();
+    ymDraw::Release();
+    gameLoaded = false;
+}
+
+void BM_PollenFrameFullAir(benchmark::State& state) {
+    OpenWindow();
+    if (!gameLoaded) {
+        GameInit();
+        gameLoaded = true;
+    }
+    ymDraw::SetVBlankWait(0);
+    std::srand(1);
+    Pollen.count = 600;
+    ymSystem::Input.mouseX = 200;
+    ymSystem::Input.mouseY = 200;
+    int frames = 0;
+    for (auto _ : state) {
+        if (frames++ % 32 == 0) {
+            state.PauseTiming();
+            FillTheAir();
+            Pollen.gameOver = 0;
+            Pollen.frameCounter = 0;
+            Sprites.meter.width = 0;
+            state.ResumeTiming();
+        }
+        Scene = 3;
+        ymSystem::Input.leftClick = 1;  // the click test runs over every grain too
+        PollenScene();
+    }
+}
+BENCHMARK(BM_PollenFrameFullAir)->Unit(benchmark::kMicrosecond);
+
+void BM_GameInit(benchmark::State& state) {
+    OpenWindow();
+    for (auto _ : state) {
+        state.PauseTiming();
+        UnloadGame();
+        state.ResumeTiming();
+        GameInit();
+        gameLoaded = true;
+    }
+}
+BENCHMARK(BM_GameInit)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace
+
+BENCHMARK_MAIN();
