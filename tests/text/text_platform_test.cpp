@@ -381,3 +381,31 @@ TEST(TextDc, StandardFacesAndFallbackDrawJapaneseGlyphs) {
     EXPECT_GT(ink(unknown), 100);
     EXPECT_NE(gothic, mincho);
 }
+
+// More distinct characters than the glyph cache holds: it starts over in the
+// middle of the text and every glyph still measures and draws.
+TEST(TextDc, TextLongerThanTheGlyphCache) {
+    std::string text;
+    for (int lead = 0x89; lead <= 0x97 && text.size() < 2 * 2000; ++lead) {
+        for (int trail = 0x40; trail <= 0xFC; ++trail) {
+            if (trail == 0x7F) continue;
+            text += static_cast<char>(lead);
+            text += static_cast<char>(trail);
+        }
+    }
+    const int characters = static_cast<int>(text.size() / 2);
+    ASSERT_GT(characters, 2000);
+    Canvas c(kFormats[1], 64, 16);
+    gdi::TextDC* dc = gdi::OpenTextDC(c.Target());
+    gdi::HFONT font = MakeFont("標準ゴシック", 12);
+    gdi::SelectFont(dc, font);
+    gdi::SIZE one{}, all{};
+    gdi::GetTextExtentPoint32(dc, "花", 2, &one);
+    gdi::GetTextExtentPoint32(dc, text.data(), static_cast<int>(text.size()), &all);
+    EXPECT_EQ(all.cx, characters * one.cx);
+    for (int x = 0; x > -all.cx; x -= 64 * 16)
+        gdi::TextOut(dc, x, 0, text.data(), static_cast<int>(text.size()));
+    EXPECT_NE(c.At(20, 6), kFill);
+    gdi::DeleteFont(font);
+    gdi::CloseTextDC(dc);
+}
