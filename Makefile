@@ -3,9 +3,11 @@ BUILD      ?= build
 BUILD_SAN  ?= build-san
 JOBS       ?= $(shell nproc)
 
-.PHONY: play test deps build build-san test-san bench format format-check clean
+.PHONY: play test deps configure build build-san bench format format-check clean
 
-play: build
+# Builds only the game and its pictures, then starts it.
+play: configure
+	cmake --build $(BUILD) -j $(JOBS) --target quorvel
 	$(BUILD)/bin/quorvel
 
 test: build build-san format-check
@@ -15,13 +17,15 @@ test: build build-san format-check
 deps:
 	tools/install-deps.sh
 
-build: deps
+configure: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
 # AddressSanitizer + UndefinedBehaviorSanitizer build; `make test` runs every test in it too.
 build-san: deps
-	cmake -S . -B $(BUILD_SAN) -DCMAKE_BUILD_TYPE=Debug -DYM_SANITIZE=ON
+	cmake -S . -B $(BUILD_SAN) -DCMAKE_BUILD_TYPE=Debug -DYM_SANITIZE=ON -DYM_BENCHMARKS=OFF
 	cmake --build $(BUILD_SAN) -j $(JOBS)
 
 bench: build
