@@ -1,0 +1,112 @@
+// A frame's drawing allocates nothing; stretched copies on both paths; the
+// graphics module's release at shutdown.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <new>
+
+#include "draw/draw_fixture.h"
+#include "lib/draw/blit.h"
+#include "lib/draw/present.h"
+#include "platform/display/display.h"
+
+namespace {
+
+// Counts every allocation of this test program while `counting` is set.
+bool counting = false;
+int allocations = 0;
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+    if (counting) ++allocations;
+    void* p = std::malloc(size != 0 ? size : 1);
+    if (p == nullptr) throw std::bad_alloc();
+    return p;
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+
+namespace {
+
+using ymDraw::backSurface;
+using ymDraw::ImageObjects;
+
+TEST(Frame, DrawingAndPresentingAFrameAllocatesNothing) {
+    test::OpenScreen();
+    const int sprite = ymDraw::CreateObject(32, 32, 2);
+    ymDraw::transitionImage = ymDraw::CreateObject(640, 48, 2);
+    ymDraw::CloseTransition();
+    // Without the wait: the headless clock's listeners (the captured sound)
+    // are not part of drawing.
+    ymDraw::SetVBlankWait(0);
+    counting = true;
+    for (int frame = 0; frame < 3; ++frame) {
+        ymDraw::ClearScreen();
+        ymDraw::ClearScreenWhite();
+        for (int i = 0; i < 100; ++i) ymDraw::Draw(i * 5 - 40, i * 3 - 20, sprite, 0, 0, 32, 32);
+        ymDraw::DrawOpaque(10, 10, sprite, 0, 0, 32, 32);
+        ymDraw::DrawStretch(0, 0, sprite, 0, 0, 32, 32, 64, 48);
+        ymDraw::FrameBlack(0, 0, 100, 100);
+        ymDraw::Tint(0, 0, 50, 50, 0x1234);
+        ymDraw::WaveX(0, 0, 5, 2, 30, sprite, 0, 0, 32, 32, 1);
+        ymDraw::Present();
+    }
+    counting = false;
+    EXPECT_EQ(allocations, 0);
+}
+
+TEST(Frame, StretchedCopiesOnTheDisplayAndThroughTheBufferSprite) {
+    test::OpenWindow();
+    ASSERT_EQ(ymDraw::Screen(40, 40, 0), 1);
+    const int sprite = ymDraw::CreateObject(2, 2, 0);
+    test::SetPixelValue(ImageObjects[sprite].surface, 0, 0, 0x1111);
+    test::SetPixelValue(ImageObjects[sprite].surface, 1, 0, 0);  // the key
+    test::SetPixelValue(ImageObjects[sprite].surface, 0, 1, 0x3333);
+    test::SetPixelValue(ImageObjects[sprite].surface, 1, 1, 0x4444);
+    for (int stretch : {1, 0}) {
+        SCOPED_TRACE(stretch);
+        ymDraw::stretchSupported = stretch;
+        ymDraw::FillPixel(0, 0, 40, 40, 0x0F0F);
+        ymDraw::DrawStretch(4, 6, sprite, 0, 0, 2, 2, 4, 4);
+        EXPECT_EQ(test::Pixel(backSurface, 4, 6), 0x1111u);
+        EXPECT_EQ(test::Pixel(backSurface, 5, 7), 0x1111u);
+        EXPECT_EQ(test::Pixel(backSurface, 6, 6), 0x0F0Fu);  // keyed
+        EXPECT_EQ(test::Pixel(backSurface, 7, 9), 0x4444u);
+        EXPECT_EQ(test::Pixel(backSurface, 8, 6), 0x0F0Fu);
+        ymDraw::DrawStretchOpaque(4, 6, sprite, 0, 0, 2, 2, 4, 4);
+        EXPECT_EQ(test::Pixel(backSurface, 6, 6), 0u);
+    }
+    // Through the buffer sprite the result is clipped to the window.
+    ymDraw::FillPixel(0, 0, 40, 40, 0x0F0F);
+    ymDraw::DrawStretchOpaque(-1, 38, sprite, 0, 0, 2, 2, 4, 4);
+    EXPECT_EQ(test::Pixel(backSurface, 0, 38), 0x1111u);
+    EXPECT_EQ(test::Pixel(backSurface, 2, 39), 0x0u);
+    EXPECT_EQ(test::Pixel(backSurface, 3, 38), 0x0F0Fu);
+}
+
+TEST(Frame, ReleaseFreesEveryObjectAndTheDisplay) {
+    test::OpenScreen();
+    ASSERT_EQ(ymDraw::CreateObject(8, 8, 2), 4);
+    ymDraw::ReleaseObject(4);
+    ASSERT_EQ(ymDraw::CreateObject(8, 8, 2), 4);
+    ymDraw::Release();
+    for (const ymDraw::ImageObject& o : ImageObjects) {
+        ASSERT_EQ(o.surface, nullptr);
+        ASSERT_EQ(o.name[0], '\0');
+        ASSERT_EQ(o.reloadMode, 2);
+    }
+    EXPECT_EQ(ymDraw::backSurface, nullptr);
+    EXPECT_EQ(ymDraw::primarySurface, nullptr);
+    EXPECT_EQ(ymDraw::clipper, nullptr);
+    EXPECT_FALSE(platform::display::DisplayExists());
+    EXPECT_EQ(platform::display::ThePrimary(), nullptr);
+    ymDraw::Release();  // a second call finds nothing to do
+    ymDraw::Present();  // and a present after it only waits
+}
+
+}  // namespace
