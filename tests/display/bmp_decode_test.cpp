@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -396,6 +397,26 @@ TEST(BmpCorpus, ImageMagickVariantsDecodeAndLosslessOnesAgree) {
             EXPECT_TRUE(d.pixels == reference.pixels);
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The game's own pictures, as the build writes them next to the program.
+TEST(BmpCorpus, EveryPictureShippedWithTheGameDecodes) {
+    const char* bin = std::getenv("YM_BIN_DIR");
+    if (bin == nullptr) GTEST_SKIP() << "no program directory";
+    int found = 0;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(bin, error)) {
+        if (entry.path().extension() != ".bmp") continue;
+        ++found;
+        Decoded d;
+        EXPECT_TRUE(Decode(ReadFile(entry.path().string()), &d)) << entry.path();
+        EXPECT_GT(d.width, 0);
+    }
+    if (found == 0) GTEST_SKIP() << "the game's pictures are not built";
 }
 
 }  // namespace
