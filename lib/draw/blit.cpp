@@ -55,7 +55,7 @@ dd::HRESULT ClippedCopy(dd::Surface* target, int x, int y, int object, int l, in
     if (!Clip(x, y, l, t, r, b)) return dd::DD_OK;
     gSourceRect = platform::RECT{l, t, r, b};
     const dd::HRESULT result = dd::BltFast(
-        target, x, y, ImageObjects[object].surface, &gSourceRect,
+        target, x, y, SurfaceOf(object), &gSourceRect,
         (keyed ? dd::DDBLTFAST_SRCCOLORKEY : dd::DDBLTFAST_NOCOLORKEY) | dd::DDBLTFAST_WAIT);
     if (result == dd::DDERR_SURFACELOST) Restore();
     return result;
@@ -67,7 +67,7 @@ void Stretch(int x, int y, int object, int l, int t, int r, int b, int width, in
         gSourceRect = platform::RECT{l, t, r, b};
         gTargetRect = platform::RECT{x, y, x + width, y + height};
         const dd::HRESULT result =
-            dd::Blt(backSurface, &gTargetRect, ImageObjects[object].surface, &gSourceRect,
+            dd::Blt(backSurface, &gTargetRect, SurfaceOf(object), &gSourceRect,
                     (keyed ? dd::DDBLT_KEYSRC : 0u) | dd::DDBLT_WAIT, 0);
         if (result == dd::DDERR_SURFACELOST) Restore();
         return;
@@ -76,8 +76,8 @@ void Stretch(int x, int y, int object, int l, int t, int r, int b, int width, in
     // clipped copy from there (so at most the screen's size).
     gSourceRect = platform::RECT{l, t, r, b};
     gTargetRect = platform::RECT{0, 0, width, height};
-    dd::Blt(ImageObjects[0].surface, &gTargetRect, ImageObjects[object].surface, &gSourceRect,
-            dd::DDBLT_WAIT, 0);
+    dd::Blt(ImageObjects[0].surface, &gTargetRect, SurfaceOf(object), &gSourceRect, dd::DDBLT_WAIT,
+            0);
     if (keyed) {
         Draw(x, y, 0, 0, 0, width, height);
     } else {
@@ -104,14 +104,12 @@ void DrawOpaque(int x, int y, int object, int left, int top, int right, int bott
 
 long DrawToObject(int destination, int x, int y, int object, int left, int top, int right,
                   int bottom) {
-    return ClippedCopy(ImageObjects[destination].surface, x, y, object, left, top, right, bottom,
-                       true);
+    return ClippedCopy(SurfaceOf(destination), x, y, object, left, top, right, bottom, true);
 }
 
 long DrawToObjectOpaque(int destination, int x, int y, int object, int left, int top, int right,
                         int bottom) {
-    return ClippedCopy(ImageObjects[destination].surface, x, y, object, left, top, right, bottom,
-                       false);
+    return ClippedCopy(SurfaceOf(destination), x, y, object, left, top, right, bottom, false);
 }
 
 void DrawStretch(int x, int y, int object, int left, int top, int right, int bottom, int width,

@@ -38,6 +38,7 @@ long ClearScreen() {
 }
 
 long ClearObject(int object) {
+    if (!ValidSlot(object)) return dd::DDERR_INVALIDPARAMS;
     const ImageObject& o = ImageObjects[object];
     return Fill(o.surface, 0, 0, o.width, o.height, 0);
 }
@@ -115,7 +116,7 @@ int DrawMirror(int x, int y, int mode, int object, int left, int top, int right,
         y = clipTop;
     }
     if (w < 0 || h < 0) return 1;
-    dd::Surface* source = ImageObjects[object].surface;
+    dd::Surface* source = SurfaceOf(object);
     std::uint8_t* src = nullptr;
     std::uint8_t* dst = nullptr;
     int srcPitch = 0, dstPitch = 0;

@@ -131,6 +131,7 @@ int SwapObject(const char* name, int slot, int memoryMode) {
     if (name == nullptr || std::strlen(name) > kMaxObjectName) {
         return ymSystem::Error(kOperation, kTooLong, 0);
     }
+    if (!ValidSlot(slot)) return ymSystem::Error(kOperation, kUnreadable, dd::DDERR_INVALIDPARAMS);
     ImageObject& object = ImageObjects[slot];
     if (object.surface != nullptr) {
         dd::ReleaseSurface(object.surface);
@@ -144,6 +145,7 @@ int SwapObject(const char* name, int slot, int memoryMode) {
 }
 
 void ReleaseObject(int slot) {
+    if (!ValidSlot(slot)) return;
     ImageObject& object = ImageObjects[slot];
     if (object.surface == nullptr) return;
     dd::ReleaseSurface(object.surface);
@@ -164,6 +166,7 @@ void SetKeyFromCorner() {
 }
 
 long SetObjectKeyColor(int slot, int color) {
+    if (!ValidSlot(slot)) return dd::DDERR_INVALIDPARAMS;
     ImageObjects[slot].colorKey = color;
     return SetSurfaceColorKey(ImageObjects[slot].surface, color);
 }
@@ -174,9 +177,9 @@ long SetObjectKeyFromCorner(int slot) {
 
 long CopyColorKey(int destinationSlot, int sourceSlot) {
     std::uint32_t key = 0;
-    const dd::HRESULT read = dd::GetColorKey(ImageObjects[sourceSlot].surface, &key);
+    const dd::HRESULT read = dd::GetColorKey(SurfaceOf(sourceSlot), &key);
     if (read != dd::DD_OK) return read;
-    return dd::SetColorKey(ImageObjects[destinationSlot].surface, key);
+    return dd::SetColorKey(SurfaceOf(destinationSlot), key);
 }
 
 std::uint32_t MatchColor(dd::Surface* surface, std::int32_t color) {

@@ -38,6 +38,15 @@ long SetObjectKeyColor(int slot, int color);
 long SetObjectKeyFromCorner(int slot);
 long CopyColorKey(int destinationSlot, int sourceSlot);
 
+// The surface of a slot, or nullptr for an index outside the table (a
+// caller's mistake is then a copy that draws nothing, not a stray read).
+inline platform::display::Surface* SurfaceOf(int slot) {
+    return slot >= 0 && slot < kObjectSlots ? ImageObjects[slot].surface : nullptr;
+}
+inline bool ValidSlot(int slot) {
+    return slot >= 0 && slot < kObjectSlots;
+}
+
 // Empties one slot's record (no surface, empty name, reload mode 2).
 void ClearSlot(ImageObject& object);
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "draw/draw_fixture.h"
+#include "lib/draw/blit.h"
 #include "lib/system/error.h"
 
 namespace {
@@ -174,6 +175,24 @@ TEST(Objects, ThirtyTwoBitKeysUseTheWholeWord) {
     test::SetPixelValue(s, 0, 0, 0xFF010203);
     EXPECT_EQ(ymDraw::MatchColor(s, -1), 0xFF010203u);
     EXPECT_EQ(ymDraw::MatchColor(s, 0x00332211), 0x112233u);
+}
+
+TEST(Objects, IndicesOutsideTheTableDoNothing) {
+    test::OpenScreen();
+    ymDraw::ClearScreenWhite();
+    for (int slot : {-1, 1024, 99999}) {
+        ymDraw::Draw(0, 0, slot, 0, 0, 10, 10);
+        ymDraw::DrawOpaque(0, 0, slot, 0, 0, 10, 10);
+        ymDraw::DrawStretch(0, 0, slot, 0, 0, 10, 10, 20, 20);
+        EXPECT_NE(ymDraw::DrawToObject(slot, 0, 0, 0, 0, 0, 10, 10), 0);
+        EXPECT_EQ(ymDraw::DrawMirror(0, 0, 1, slot, 0, 0, 10, 10), 0);
+        EXPECT_NE(ymDraw::ClearObject(slot), 0);
+        EXPECT_NE(ymDraw::SetObjectKeyColor(slot, 0), 0);
+        EXPECT_NE(ymDraw::CopyColorKey(slot, 0), 0);
+        ymDraw::ReleaseObject(slot);
+        EXPECT_EQ(ymDraw::SwapObject("x.bmp", slot, 2), 0);
+    }
+    EXPECT_EQ(test::Pixel(ymDraw::backSurface, 0, 0), 0xFFFFu);
 }
 
 }  // namespace
