@@ -14,16 +14,19 @@ namespace {
 
 namespace dd = platform::display;
 
-const dd::PixelFormat kFormats[] = {dd::kFormat555, dd::kFormat565, dd::kFormat888, dd::kFormat8888};
+const dd::PixelFormat kFormats[] = {dd::kFormat555, dd::kFormat565, dd::kFormat888,
+                                    dd::kFormat8888};
 
 // Raw bytes of a surface, padding included.
 std::vector<std::uint8_t> Bytes(const dd::Surface* s) {
-    return std::vector<std::uint8_t>(s->pixels, s->pixels + static_cast<std::size_t>(s->pitch) * s->height);
+    return std::vector<std::uint8_t>(s->pixels,
+                                     s->pixels + static_cast<std::size_t>(s->pitch) * s->height);
 }
 
 std::uint32_t PixelAt(const dd::Surface* s, int x, int y) {
     std::uint32_t v = 0;
-    std::memcpy(&v, s->pixels + y * s->pitch + x * s->format.bytesPerPixel, s->format.bytesPerPixel);
+    std::memcpy(&v, s->pixels + y * s->pitch + x * s->format.bytesPerPixel,
+                s->format.bytesPerPixel);
     return v;
 }
 
@@ -65,20 +68,23 @@ TEST(Blit, FastCopyMatchesTheReferenceBitForBit) {
             dd::Surface* src = dd::CreateSurfaceInFormat(sw, sh, dd::DDSCAPS_SYSTEMMEMORY, f);
             dd::Surface* a = dd::CreateSurfaceInFormat(dw, dh, dd::DDSCAPS_SYSTEMMEMORY, f);
             dd::Surface* b = dd::CreateSurfaceInFormat(dw, dh, dd::DDSCAPS_SYSTEMMEMORY, f);
-            const std::uint32_t mask = f.bytesPerPixel == 4 ? 0xFFFFFFFFu : (1u << (8 * f.bytesPerPixel)) - 1;
+            const std::uint32_t mask =
+                f.bytesPerPixel == 4 ? 0xFFFFFFFFu : (1u << (8 * f.bytesPerPixel)) - 1;
             const std::uint32_t key = rng() & mask;
             Randomise(src, rng, key, 25);
             Randomise(a, rng, key, 0);
             std::memcpy(b->pixels, a->pixels, static_cast<std::size_t>(a->pitch) * dh);
             dd::SetColorKey(src, key);
             const int l = static_cast<int>(rng() % sw), t = static_cast<int>(rng() % sh);
-            int r = l + static_cast<int>(rng() % (sw - l + 1)), btm = t + static_cast<int>(rng() % (sh - t + 1));
+            int r = l + static_cast<int>(rng() % (sw - l + 1)),
+                btm = t + static_cast<int>(rng() % (sh - t + 1));
             if (r - l > dw) r = l + dw;
             if (btm - t > dh) btm = t + dh;
             const int x = static_cast<int>(rng() % (dw - (r - l) + 1));
             const int y = static_cast<int>(rng() % (dh - (btm - t) + 1));
             const platform::RECT rect{l, t, r, btm};
-            const std::uint32_t flags = (round % 2 == 0) ? dd::DDBLTFAST_SRCCOLORKEY : dd::DDBLTFAST_NOCOLORKEY;
+            const std::uint32_t flags =
+                (round % 2 == 0) ? dd::DDBLTFAST_SRCCOLORKEY : dd::DDBLTFAST_NOCOLORKEY;
             ASSERT_EQ(dd::BltFast(a, x, y, src, &rect, flags | dd::DDBLTFAST_WAIT), dd::DD_OK);
             ASSERT_EQ(dd::BltFastReference(b, x, y, src, &rect, flags), dd::DD_OK);
             ASSERT_EQ(Bytes(a), Bytes(b)) << "format " << f.bitsPerPixel << " round " << round;
@@ -130,7 +136,8 @@ TEST(Blit, RectanglesOutsideASurfaceAreRefusedAndEmptyOnesDrawNothing) {
 
 TEST(Blit, LostVideoSurfacesAnswerSurfaceLostUntilRestored) {
     dd::Surface* video = dd::CreateSurface(4, 4, dd::DDSCAPS_OFFSCREENPLAIN);
-    dd::Surface* system = dd::CreateSurface(4, 4, dd::DDSCAPS_SYSTEMMEMORY | dd::DDSCAPS_OFFSCREENPLAIN);
+    dd::Surface* system =
+        dd::CreateSurface(4, 4, dd::DDSCAPS_SYSTEMMEMORY | dd::DDSCAPS_OFFSCREENPLAIN);
     dd::LoseVideoSurfaces();
     EXPECT_TRUE(dd::IsLost(video));
     EXPECT_FALSE(dd::IsLost(system));
@@ -157,17 +164,21 @@ TEST(Blit, LostVideoSurfacesAnswerSurfaceLostUntilRestored) {
 TEST(Blit, FillCoversExactlyTheRectangleInEveryFormat) {
     for (const dd::PixelFormat& f : kFormats) {
         dd::Surface* s = dd::CreateSurfaceInFormat(9, 5, dd::DDSCAPS_SYSTEMMEMORY, f);
-        const std::uint32_t value = f.bytesPerPixel == 4 ? 0x00A1B2C3u : (f.bytesPerPixel == 3 ? 0xA1B2C3u : 0xA1B2u);
+        const std::uint32_t value =
+            f.bytesPerPixel == 4 ? 0x00A1B2C3u : (f.bytesPerPixel == 3 ? 0xA1B2C3u : 0xA1B2u);
         const platform::RECT r{2, 1, 7, 4};
-        ASSERT_EQ(dd::Blt(s, &r, nullptr, nullptr, dd::DDBLT_COLORFILL | dd::DDBLT_WAIT, value), dd::DD_OK);
+        ASSERT_EQ(dd::Blt(s, &r, nullptr, nullptr, dd::DDBLT_COLORFILL | dd::DDBLT_WAIT, value),
+                  dd::DD_OK);
         for (int y = 0; y < 5; ++y) {
             for (int x = 0; x < 9; ++x) {
                 const bool inside = x >= 2 && x < 7 && y >= 1 && y < 4;
-                ASSERT_EQ(PixelAt(s, x, y), inside ? value : 0u) << f.bitsPerPixel << " " << x << "," << y;
+                ASSERT_EQ(PixelAt(s, x, y), inside ? value : 0u)
+                    << f.bitsPerPixel << " " << x << "," << y;
             }
         }
         const platform::RECT outside{5, 0, 10, 2};
-        EXPECT_EQ(dd::Blt(s, &outside, nullptr, nullptr, dd::DDBLT_COLORFILL, 1), dd::DDERR_INVALIDRECT);
+        EXPECT_EQ(dd::Blt(s, &outside, nullptr, nullptr, dd::DDBLT_COLORFILL, 1),
+                  dd::DDERR_INVALIDRECT);
         dd::ReleaseSurface(s);
     }
 }
@@ -176,7 +187,8 @@ TEST(Blit, ScaledCopyPicksNearestPixelsAndHonoursTheKey) {
     dd::Surface* src = dd::CreateSurfaceInFormat(2, 2, dd::DDSCAPS_SYSTEMMEMORY, dd::kFormat565);
     dd::Surface* dst = dd::CreateSurfaceInFormat(4, 4, dd::DDSCAPS_SYSTEMMEMORY, dd::kFormat565);
     const std::uint16_t px[4] = {1, 2, 3, 0x0F0F};
-    for (int i = 0; i < 4; ++i) std::memcpy(src->pixels + (i / 2) * src->pitch + (i % 2) * 2, &px[i], 2);
+    for (int i = 0; i < 4; ++i)
+        std::memcpy(src->pixels + (i / 2) * src->pitch + (i % 2) * 2, &px[i], 2);
     std::memset(dst->pixels, 0xEE, static_cast<std::size_t>(dst->pitch) * 4);
     dd::SetColorKey(src, 0x0F0F);
     const platform::RECT to{0, 0, 4, 4};
@@ -197,7 +209,8 @@ TEST(PixelFormat, ColoursConvertByCuttingAndComeBackFromPixels) {
     EXPECT_EQ(dd::PixelFromColor(dd::kFormat8888, 0x00123456), 0x563412u);
     for (const dd::PixelFormat& f : kFormats) {
         for (std::uint32_t p : {0x0000u, 0x1234u, 0x7BEFu, 0x7FFFu}) {
-            EXPECT_EQ(dd::PixelFromColor(f, dd::ColorFromPixel(f, p)), p & (f.redMask | f.greenMask | f.blueMask));
+            EXPECT_EQ(dd::PixelFromColor(f, dd::ColorFromPixel(f, p)),
+                      p & (f.redMask | f.greenMask | f.blueMask));
         }
     }
 }
