@@ -57,20 +57,22 @@ inline __attribute__((always_inline)) HRESULT CheckCopy(Surface* dst, int x, int
     return DD_OK;
 }
 
-template <int Bytes>
+template <typename Format>
 void FastCopy(Surface* dst, int x, int y, const Surface* src, const RECT& r, bool keyed) {
     const int w = r.right - r.left, h = r.bottom - r.top;
     if (keyed) {
-        kernels::KeyedRect<Bytes>(At(dst, x, y), dst->pitch, At(src, r.left, r.top), src->pitch, w,
-                                  h, KeyFor(src));
+        kernels::KeyedRect<Format>(At(dst, x, y), dst->pitch, At(src, r.left, r.top), src->pitch, w,
+                                   h, KeyFor(src));
     } else {
-        kernels::CopyRect<Bytes>(At(dst, x, y), dst->pitch, At(src, r.left, r.top), src->pitch, w,
-                                 h);
+        kernels::CopyRect<Format>(At(dst, x, y), dst->pitch, At(src, r.left, r.top), src->pitch, w,
+                                  h);
     }
 }
 
+// Only the primary surface carries the primary cap: the common case costs
+// one test of a field.
 void ShowIfPrimary(const Surface* dst) {
-    if (dst == ThePrimary()) PrimaryChanged(dst);
+    if ((dst->caps & DDSCAPS_PRIMARYSURFACE) != 0) PrimaryChanged(dst);
 }
 
 }  // namespace
@@ -87,17 +89,8 @@ HRESULT BltFast(Surface* dst, int x, int y, Surface* src, const RECT* srcRect,
                                r.right - r.left, r.bottom - r.top, dst->format.bytesPerPixel, keyed,
                                KeyFor(src));
     } else {
-        switch (dst->format.bytesPerPixel) {
-            case 2:
-                FastCopy<2>(dst, x, y, src, r, keyed);
-                break;
-            case 3:
-                FastCopy<3>(dst, x, y, src, r, keyed);
-                break;
-            default:
-                FastCopy<4>(dst, x, y, src, r, keyed);
-                break;
-        }
+        WithFormatType(dst->format,
+                       [&](auto format) { FastCopy<decltype(format)>(dst, x, y, src, r, keyed); });
     }
     ShowIfPrimary(dst);
     return DD_OK;
@@ -144,17 +137,10 @@ HRESULT Blt(Surface* dst, const RECT* dstRect, Surface* src, const RECT* srcRect
         }
         const int w = d.right - d.left, h = d.bottom - d.top;
         if (w == 0 || h == 0) return DD_OK;
-        switch (dst->format.bytesPerPixel) {
-            case 2:
-                kernels::FillRect<2>(At(dst, d.left, d.top), dst->pitch, w, h, fillPixel);
-                break;
-            case 3:
-                kernels::FillRect<3>(At(dst, d.left, d.top), dst->pitch, w, h, fillPixel);
-                break;
-            default:
-                kernels::FillRect<4>(At(dst, d.left, d.top), dst->pitch, w, h, fillPixel);
-                break;
-        }
+        WithFormatType(dst->format, [&](auto format) {
+            kernels::FillRect<decltype(format)>(At(dst, d.left, d.top), dst->pitch, w, h,
+                                                fillPixel);
+        });
         ShowIfPrimary(dst);
         return DD_OK;
     }
@@ -201,20 +187,11 @@ HRESULT Blt(Surface* dst, const RECT* dstRect, Surface* src, const RECT* srcRect
     }
     if (!InsideSurface(dst, d)) return DDERR_INVALIDRECT;
     if (dst == src) return DDERR_INVALIDPARAMS;  // scaling within one surface is not offered
-    switch (dst->format.bytesPerPixel) {
-        case 2:
-            kernels::StretchRect<2>(At(dst, d.left, d.top), dst->pitch, dw, dh,
-                                    At(src, s.left, s.top), src->pitch, sw, sh, keyed, key);
-            break;
-        case 3:
-            kernels::StretchRect<3>(At(dst, d.left, d.top), dst->pitch, dw, dh,
-                                    At(src, s.left, s.top), src->pitch, sw, sh, keyed, key);
-            break;
-        default:
-            kernels::StretchRect<4>(At(dst, d.left, d.top), dst->pitch, dw, dh,
-                                    At(src, s.left, s.top), src->pitch, sw, sh, keyed, key);
-            break;
-    }
+    WithFormatType(dst->format, [&](auto format) {
+        kernels::StretchRect<decltype(format)>(At(dst, d.left, d.top), dst->pitch, dw, dh,
+                                               At(src, s.left, s.top), src->pitch, sw, sh, keyed,
+                                               key);
+    });
     ShowIfPrimary(dst);
     return DD_OK;
 }

@@ -1,5 +1,7 @@
-// The copy and fill kernels: one template over the pixel size, used for the
-// 15/16-, 24- and 32-bit formats. Rectangles are already checked by the caller.
+// The copy and fill kernels: one template over the constexpr pixel-format
+// type (15, 16, 24 and 32 bits). Copies and fills only need the pixel's size
+// and access, so 5-5-5 and 5-6-5 share their code. Rectangles are already
+// checked by the caller.
 #pragma once
 
 #include <cstddef>
@@ -13,8 +15,9 @@ namespace platform::display::kernels {
 // One row of a keyed copy: pixels equal to the key are skipped. The 2- and
 // 4-byte rows go eight or four pixels at a time through vector compares and a
 // select, which the compiler turns into SIMD; the tail goes pixel by pixel.
-template <int Bytes>
+template <typename Format>
 inline void KeyedRow(std::uint8_t* dst, const std::uint8_t* src, int count, std::uint32_t key) {
+    constexpr int Bytes = Format::kBytes;
     if constexpr (Bytes == 2) {
         using V = std::uint16_t __attribute__((vector_size(16)));
         const auto k = static_cast<std::uint16_t>(key);
@@ -52,36 +55,37 @@ inline void KeyedRow(std::uint8_t* dst, const std::uint8_t* src, int count, std:
         }
     } else {
         for (int i = 0; i < count; ++i) {
-            const std::uint32_t v = PixelIo<Bytes>::Load(src + i * Bytes);
-            if (v != key) PixelIo<Bytes>::Store(dst + i * Bytes, v);
+            const std::uint32_t v = Format::Load(src + i * Bytes);
+            if (v != key) Format::Store(dst + i * Bytes, v);
         }
     }
 }
 
-template <int Bytes>
+template <typename Format>
 inline void CopyRect(std::uint8_t* dst, int dstPitch, const std::uint8_t* src, int srcPitch, int w,
                      int h) {
-    const std::size_t rowBytes = static_cast<std::size_t>(w) * Bytes;
+    const std::size_t rowBytes = static_cast<std::size_t>(w) * Format::kBytes;
     for (int y = 0; y < h; ++y) {
         std::memcpy(dst + static_cast<std::ptrdiff_t>(y) * dstPitch,
                     src + static_cast<std::ptrdiff_t>(y) * srcPitch, rowBytes);
     }
 }
 
-template <int Bytes>
+template <typename Format>
 inline void KeyedRect(std::uint8_t* dst, int dstPitch, const std::uint8_t* src, int srcPitch, int w,
                       int h, std::uint32_t key) {
     for (int y = 0; y < h; ++y) {
-        KeyedRow<Bytes>(dst + static_cast<std::ptrdiff_t>(y) * dstPitch,
-                        src + static_cast<std::ptrdiff_t>(y) * srcPitch, w, key);
+        KeyedRow<Format>(dst + static_cast<std::ptrdiff_t>(y) * dstPitch,
+                         src + static_cast<std::ptrdiff_t>(y) * srcPitch, w, key);
     }
 }
 
-template <int Bytes>
+template <typename Format>
 inline void FillRect(std::uint8_t* dst, int pitch, int w, int h, std::uint32_t value) {
+    constexpr int Bytes = Format::kBytes;
     const std::size_t rowBytes = static_cast<std::size_t>(w) * Bytes;
     std::uint8_t pattern[Bytes];
-    PixelIo<Bytes>::Store(pattern, value);
+    Format::Store(pattern, value);
     bool bytewise = true;
     for (int i = 1; i < Bytes; ++i) bytewise = bytewise && pattern[i] == pattern[0];
     // A whole-surface fill of one byte value is a single memset.
@@ -96,24 +100,25 @@ inline void FillRect(std::uint8_t* dst, int pitch, int w, int h, std::uint32_t v
         } else if constexpr (Bytes == 2 || Bytes == 4) {
             for (int x = 0; x < w; ++x) std::memcpy(row + x * Bytes, pattern, Bytes);
         } else {
-            for (int x = 0; x < w; ++x) PixelIo<Bytes>::Store(row + x * Bytes, value);
+            for (int x = 0; x < w; ++x) Format::Store(row + x * Bytes, value);
         }
     }
 }
 
 // Nearest-pixel scaling of sw × sh onto dw × dh, keyed or not. Source
 // columns and rows are picked by (d * s) / d-size, which stays inside.
-template <int Bytes>
+template <typename Format>
 inline void StretchRect(std::uint8_t* dst, int dstPitch, int dw, int dh, const std::uint8_t* src,
                         int srcPitch, int sw, int sh, bool keyed, std::uint32_t key) {
+    constexpr int Bytes = Format::kBytes;
     for (int y = 0; y < dh; ++y) {
         const int sy = static_cast<int>(static_cast<std::int64_t>(y) * sh / dh);
         const std::uint8_t* srow = src + static_cast<std::ptrdiff_t>(sy) * srcPitch;
         std::uint8_t* drow = dst + static_cast<std::ptrdiff_t>(y) * dstPitch;
         for (int x = 0; x < dw; ++x) {
             const int sx = static_cast<int>(static_cast<std::int64_t>(x) * sw / dw);
-            const std::uint32_t v = PixelIo<Bytes>::Load(srow + sx * Bytes);
-            if (!keyed || v != key) PixelIo<Bytes>::Store(drow + x * Bytes, v);
+            const std::uint32_t v = Format::Load(srow + sx * Bytes);
+            if (!keyed || v != key) Format::Store(drow + x * Bytes, v);
         }
     }
 }

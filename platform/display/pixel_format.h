@@ -79,6 +79,36 @@ struct PixelIo<4> {
     static void Store(std::uint8_t* p, std::uint32_t v) { std::memcpy(p, &v, 4); }
 };
 
+// The constexpr pixel-format types the kernels are templated over: the
+// layout as a compile-time value, with its pixel size and pixel access.
+template <const PixelFormat& Layout>
+struct FormatType {
+    static constexpr PixelFormat kLayout = Layout;
+    static constexpr int kBytes = Layout.bytesPerPixel;
+    static std::uint32_t Load(const std::uint8_t* p) { return PixelIo<kBytes>::Load(p); }
+    static void Store(std::uint8_t* p, std::uint32_t v) { PixelIo<kBytes>::Store(p, v); }
+};
+using Rgb555 = FormatType<kFormat555>;
+using Rgb565 = FormatType<kFormat565>;
+using Rgb888 = FormatType<kFormat888>;
+using Xrgb8888 = FormatType<kFormat8888>;
+
+// Calls f with the format type of a runtime format: one switch for every
+// kernel, so each kernel exists once per format.
+template <typename F>
+decltype(auto) WithFormatType(const PixelFormat& format, F&& f) {
+    switch (format.id) {
+        case FormatId::Rgb555:
+            return f(Rgb555{});
+        case FormatId::Rgb888:
+            return f(Rgb888{});
+        case FormatId::Xrgb8888:
+            return f(Xrgb8888{});
+        default:
+            return f(Rgb565{});
+    }
+}
+
 // Colour conversions between 0x00BBGGRR colours and pixel values, as the
 // device contexts do them: channels are cut to the format's bits, and widened
 // back by shifting up (so a colour made from a pixel converts back to it).
