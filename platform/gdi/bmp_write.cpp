@@ -2,7 +2,8 @@
 #include "platform/gdi/bmp_write.h"
 
 #include <cstdio>
-#include <vector>
+#include <memory>
+#include <new>
 
 namespace platform::gdi {
 namespace {
@@ -35,10 +36,11 @@ bool WriteBmp24(const char* path, const display::Surface& surface, int w, int h)
     Put32(header + 34, rowSize * static_cast<std::uint32_t>(h));
     Put32(header + 38, 2834);
     Put32(header + 42, 2834);
+    std::unique_ptr<std::uint8_t[]> row(new (std::nothrow) std::uint8_t[rowSize]());
+    if (row == nullptr) return false;
     std::FILE* f = std::fopen(path, "wb");
     if (f == nullptr) return false;
     bool ok = std::fwrite(header, 1, sizeof header, f) == sizeof header;
-    std::vector<std::uint8_t> row(rowSize, 0);
     const int bytes = surface.format.bytesPerPixel;
     for (int y = h - 1; y >= 0 && ok; --y) {
         const std::uint8_t* src = surface.pixels + static_cast<std::ptrdiff_t>(y) * surface.pitch;
@@ -51,7 +53,7 @@ bool WriteBmp24(const char* path, const display::Surface& surface, int w, int h)
             row[x * 3 + 1] = static_cast<std::uint8_t>(color >> 8);   // green
             row[x * 3 + 2] = static_cast<std::uint8_t>(color);        // red
         }
-        ok = std::fwrite(row.data(), 1, rowSize, f) == rowSize;
+        ok = std::fwrite(row.get(), 1, rowSize, f) == rowSize;
     }
     return std::fclose(f) == 0 && ok;
 }
