@@ -18,16 +18,32 @@ int allocations = 0;
 
 }  // namespace
 
-void* operator new(std::size_t size) {
+// Every form of new and delete is replaced, so that they all pair up.
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
     if (counting) ++allocations;
-    void* p = std::malloc(size != 0 ? size : 1);
+    return std::malloc(size != 0 ? size : 1);
+}
+void* operator new(std::size_t size) {
+    void* p = operator new(size, std::nothrow);
     if (p == nullptr) throw std::bad_alloc();
     return p;
+}
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+    return operator new(size, std::nothrow);
+}
+void* operator new[](std::size_t size) {
+    return operator new(size);
 }
 void operator delete(void* p) noexcept {
     std::free(p);
 }
 void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
     std::free(p);
 }
 
