@@ -95,6 +95,31 @@ TEST(Blit, FastCopyMatchesTheReferenceBitForBit) {
     }
 }
 
+// A copy within one surface reads every pixel before it is overwritten, in
+// whichever direction the rectangles overlap.
+TEST(Blit, OverlappingCopiesWithinOneSurfaceMoveThePictureIntact) {
+    const int offsets[][2] = {{3, 0}, {-3, 0}, {0, 2}, {0, -2}, {2, -1}, {-2, 1}, {1, 1}};
+    for (const auto& o : offsets) {
+        dd::Surface* s = dd::CreateSurfaceInFormat(12, 8, dd::DDSCAPS_SYSTEMMEMORY, dd::kFormat565);
+        for (int y = 0; y < 8; ++y) {
+            for (int x = 0; x < 12; ++x) {
+                const std::uint16_t v = static_cast<std::uint16_t>(y * 12 + x + 1);
+                std::memcpy(s->pixels + y * s->pitch + x * 2, &v, 2);
+            }
+        }
+        const platform::RECT r{3, 2, 9, 6};
+        ASSERT_EQ(dd::BltFast(s, 3 + o[0], 2 + o[1], s, &r, 0), dd::DD_OK);
+        for (int y = 0; y < 4; ++y) {
+            for (int x = 0; x < 6; ++x) {
+                ASSERT_EQ(PixelAt(s, 3 + o[0] + x, 2 + o[1] + y),
+                          static_cast<std::uint32_t>((2 + y) * 12 + 3 + x + 1))
+                    << o[0] << "," << o[1] << " at " << x << "," << y;
+            }
+        }
+        dd::ReleaseSurface(s);
+    }
+}
+
 TEST(Blit, KeyedCopySkipsExactlyTheKeyValue) {
     dd::Surface* src = dd::CreateSurfaceInFormat(3, 1, dd::DDSCAPS_SYSTEMMEMORY, dd::kFormat565);
     dd::Surface* dst = dd::CreateSurfaceInFormat(3, 1, dd::DDSCAPS_SYSTEMMEMORY, dd::kFormat565);
