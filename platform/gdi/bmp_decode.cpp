@@ -127,7 +127,8 @@ class Decoder {
             h_.bitCount = U16(data_ + at + 14);
             h_.compression = U32(data_ + at + 16);
             h_.colorsUsed = U32(data_ + at + 32);
-            if (headerSize == 64 && h_.compression > BI_BITFIELDS) return false;  // OS/2 codings
+            // OS/2 2.x numbers its codings differently from 3 on (3 is Huffman there).
+            if (headerSize == 64 && h_.compression >= BI_BITFIELDS) return false;
         } else {
             return false;
         }
