@@ -74,6 +74,26 @@ inline void CopyRect(std::uint8_t* dst, int dstPitch, const std::uint8_t* src, i
 template <typename Format>
 inline void KeyedRect(std::uint8_t* dst, int dstPitch, const std::uint8_t* src, int srcPitch, int w,
                       int h, std::uint32_t key) {
+    if constexpr (Format::kBytes == 2) {
+        // Rows of exactly eight 16-bit pixels (the small sprites games draw
+        // by the hundred) are one vector each, without a tail.
+        if (w == 8) {
+            using V = std::uint16_t __attribute__((vector_size(16)));
+            const auto k = static_cast<std::uint16_t>(key);
+            const V kv = {k, k, k, k, k, k, k, k};
+            for (int y = 0; y < h; ++y) {
+                V sv, dv;
+                std::memcpy(&sv, src, 16);
+                std::memcpy(&dv, dst, 16);
+                const V keep = reinterpret_cast<V>(sv == kv);
+                const V out = sv ^ ((sv ^ dv) & keep);
+                std::memcpy(dst, &out, 16);
+                src += srcPitch;
+                dst += dstPitch;
+            }
+            return;
+        }
+    }
     for (int y = 0; y < h; ++y) {
         KeyedRow<Format>(dst + static_cast<std::ptrdiff_t>(y) * dstPitch,
                          src + static_cast<std::ptrdiff_t>(y) * srcPitch, w, key);

@@ -63,8 +63,13 @@ TEST(Blit, FastCopyMatchesTheReferenceBitForBit) {
     std::mt19937 rng(20240611);
     for (const dd::PixelFormat& f : kFormats) {
         for (int round = 0; round < 300; ++round) {
-            const int sw = 1 + static_cast<int>(rng() % 40), sh = 1 + static_cast<int>(rng() % 20);
-            const int dw = 1 + static_cast<int>(rng() % 40), dh = 1 + static_cast<int>(rng() % 20);
+            // Every fourth round is a keyed copy exactly eight pixels wide,
+            // the width the kernel has its own path for.
+            const bool eight = round % 4 == 0;
+            const int sw = (eight ? 8 : 1) + static_cast<int>(rng() % 40);
+            const int sh = 1 + static_cast<int>(rng() % 20);
+            const int dw = (eight ? 8 : 1) + static_cast<int>(rng() % 40);
+            const int dh = 1 + static_cast<int>(rng() % 20);
             dd::Surface* src = dd::CreateSurfaceInFormat(sw, sh, dd::DDSCAPS_SYSTEMMEMORY, f);
             dd::Surface* a = dd::CreateSurfaceInFormat(dw, dh, dd::DDSCAPS_SYSTEMMEMORY, f);
             dd::Surface* b = dd::CreateSurfaceInFormat(dw, dh, dd::DDSCAPS_SYSTEMMEMORY, f);
@@ -75,9 +80,10 @@ TEST(Blit, FastCopyMatchesTheReferenceBitForBit) {
             Randomise(a, rng, key, 0);
             std::memcpy(b->pixels, a->pixels, static_cast<std::size_t>(a->pitch) * dh);
             dd::SetColorKey(src, key);
-            const int l = static_cast<int>(rng() % sw), t = static_cast<int>(rng() % sh);
-            int r = l + static_cast<int>(rng() % (sw - l + 1)),
-                btm = t + static_cast<int>(rng() % (sh - t + 1));
+            const int l = static_cast<int>(rng() % (eight ? sw - 7 : sw));
+            const int t = static_cast<int>(rng() % sh);
+            int r = eight ? l + 8 : l + static_cast<int>(rng() % (sw - l + 1));
+            int btm = t + static_cast<int>(rng() % (sh - t + 1));
             if (r - l > dw) r = l + dw;
             if (btm - t > dh) btm = t + dh;
             const int x = static_cast<int>(rng() % (dw - (r - l) + 1));
