@@ -7,6 +7,7 @@
 #include "lib/system/bounded_text.h"
 #include "lib/system/paths.h"
 #include "platform/display/surface.h"
+#include "platform/gdi/bmp_write.h"
 
 namespace ymDraw {
 
@@ -14,34 +15,13 @@ namespace dd = platform::display;
 
 namespace {
 
-void Put16(std::uint8_t* p, std::uint32_t v) {
-    p[0] = static_cast<std::uint8_t>(v);
-    p[1] = static_cast<std::uint8_t>(v >> 8);
-}
-
-void Put32(std::uint8_t* p, std::uint32_t v) {
-    Put16(p, v & 0xFFFF);
-    Put16(p + 2, v >> 16);
-}
-
 // A row buffer for the widest screen a surface can have.
 std::uint8_t gRow[dd::kMaxSurfaceSide * 3 + 4];
 
 void WriteFile(std::FILE* f, const std::uint8_t* pixels, int pitch, int width, int height,
                std::uint32_t rowSize) {
-    std::uint8_t header[58] = {};
-    header[0] = 'B';
-    header[1] = 'M';
-    Put32(header + 2, 58 + rowSize * static_cast<std::uint32_t>(height));
-    Put32(header + 10, 58);
-    Put32(header + 14, 40);
-    Put32(header + 18, static_cast<std::uint32_t>(width));
-    Put32(header + 22, static_cast<std::uint32_t>(height));
-    Put16(header + 26, 1);
-    Put16(header + 28, 24);
-    Put32(header + 34, rowSize * static_cast<std::uint32_t>(height));
-    Put32(header + 38, 2834);
-    Put32(header + 42, 2834);
+    std::uint8_t header[platform::gdi::kBmp24HeaderSize];
+    platform::gdi::FillBmp24Header(header, width, height);
     std::fwrite(header, 1, sizeof header, f);
     const bool sixteen = DisplayDepth() == 16;
     const PixelFormatInfo& pf = ScreenPixelFormat;
@@ -88,7 +68,7 @@ int SaveScreen(const char* name, int width, int height) {
         std::FILE* f =
             std::strlen(path) - before == std::strlen(name) ? std::fopen(path, "wb") : nullptr;
         if (f != nullptr) {
-            const std::uint32_t rowSize = (static_cast<std::uint32_t>(width) * 3 + 3) & ~3u;
+            const std::uint32_t rowSize = platform::gdi::Bmp24RowSize(width);
             WriteFile(f, pixels, pitch, width, height, rowSize);
             std::fclose(f);
         }

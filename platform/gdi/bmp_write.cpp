@@ -1,7 +1,9 @@
 // The 24-bit BMP writer behind screenshots.
 #include "platform/gdi/bmp_write.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <memory>
 #include <new>
 
@@ -20,22 +22,28 @@ void Put32(std::uint8_t* p, std::uint32_t v) {
 
 }  // namespace
 
-bool WriteBmp24(const char* path, const display::Surface& surface, int w, int h) {
-    if (w <= 0 || h <= 0 || w > surface.width || h > surface.height) return false;
-    const std::uint32_t rowSize = (static_cast<std::uint32_t>(w) * 3 + 3) & ~3u;
-    std::uint8_t header[58] = {};
+void FillBmp24Header(std::uint8_t (&header)[kBmp24HeaderSize], int w, int h) {
+    const std::uint32_t imageSize = Bmp24RowSize(w) * static_cast<std::uint32_t>(h);
+    std::fill(std::begin(header), std::end(header), std::uint8_t{0});
     header[0] = 'B';
     header[1] = 'M';
-    Put32(header + 2, 58 + rowSize * static_cast<std::uint32_t>(h));
-    Put32(header + 10, 58);
+    Put32(header + 2, kBmp24HeaderSize + imageSize);
+    Put32(header + 10, kBmp24HeaderSize);
     Put32(header + 14, 40);
     Put32(header + 18, static_cast<std::uint32_t>(w));
     Put32(header + 22, static_cast<std::uint32_t>(h));
     Put16(header + 26, 1);
     Put16(header + 28, 24);
-    Put32(header + 34, rowSize * static_cast<std::uint32_t>(h));
+    Put32(header + 34, imageSize);
     Put32(header + 38, 2834);
     Put32(header + 42, 2834);
+}
+
+bool WriteBmp24(const char* path, const display::Surface& surface, int w, int h) {
+    if (w <= 0 || h <= 0 || w > surface.width || h > surface.height) return false;
+    const std::uint32_t rowSize = Bmp24RowSize(w);
+    std::uint8_t header[kBmp24HeaderSize];
+    FillBmp24Header(header, w, h);
     std::unique_ptr<std::uint8_t[]> row(new (std::nothrow) std::uint8_t[rowSize]());
     if (row == nullptr) return false;
     std::FILE* f = std::fopen(path, "wb");
