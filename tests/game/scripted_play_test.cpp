@@ -135,3 +135,35 @@ TEST(ScriptedPlay, MissingAndBrokenPicturesAreReportedOncePerLoadAndTheGameGoesO
 }
 
 }  // namespace
+
+namespace {
+
+std::string ReadAll(const std::string& path) {
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    std::string bytes;
+    if (f == nullptr) return bytes;
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;) bytes.append(buffer, n);
+    std::fclose(f);
+    return bytes;
+}
+
+// Plays the 600-grain level for 400 frames with one click, and returns the
+// last frame as saved.
+std::string PlayPollen(const std::string& name, const std::string& time) {
+    const std::string shot = test::TempDir() + "/" + name + ".bmp";
+    const test::RunResult run = test::RunQuorvel(
+        "10 key 2\n20 key 3\n300 click 150 200\n400 shot " + shot + "\n410 key esc\n",
+        {"YM_TIME=" + time});
+    EXPECT_EQ(run.exitCode, 0) << run.stderrText;
+    return ReadAll(shot);
+}
+
+}  // namespace
+
+TEST(ScriptedPlay, TheSameScriptAndTimeGiveTheSameFrames) {
+    const std::string first = PlayPollen("first", "1700000000");
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(PlayPollen("again", "1700000000"), first);
+    EXPECT_NE(PlayPollen("other", "1700000001"), first);  // another seed, other grains
+}
