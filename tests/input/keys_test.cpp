@@ -5,6 +5,7 @@
 #include "lib/input/keys.h"
 #include "lib/input/pointer.h"
 #include "lib/system/app_state.h"
+#include "platform/host/headless/virtual_clock.h"
 #include "platform/input_events.h"
 #include "platform/window.h"
 #include "support/headless_app.h"
@@ -179,4 +180,34 @@ TEST(Pointer, ConfinementFollowsTheClipOperations) {
     const platform::POINT p = platform::GetCursorPos();
     EXPECT_EQ(p.x, ymSystem::App.clientOriginX + 5);
     EXPECT_EQ(p.y, ymSystem::App.clientOriginY + 7);
+}
+
+TEST(Pointer, AConfinedPointerStaysInsideItsRectangle) {
+    test::UseInputScript(
+        "0 move -10 50\n"
+        "1 move 500 300\n"
+        "2 move -40 -5\n");
+    test::OpenWindow();
+    ymDraw::screenWidth = 400;
+    ymDraw::screenHeight = 400;
+    ymSystem::ClipCursorWindow();
+    // Confining a pointer that lies outside brings it in at once.
+    test::HandleMessages();
+    platform::POINT p = platform::GetCursorPos();
+    EXPECT_EQ(p.x, ymSystem::App.clientOriginX);
+    EXPECT_EQ(p.y, ymSystem::App.clientOriginY + 50);
+    EXPECT_EQ(ymSystem::Input.mouseX, 0);
+    EXPECT_EQ(ymSystem::Input.mouseY, 50);
+    // A move past the right edge ends on the last column inside, and the
+    // window hears of the position the pointer really has.
+    platform::headless::AdvanceOneRefresh();
+    test::HandleMessages();
+    p = platform::GetCursorPos();
+    EXPECT_EQ(p.x, ymSystem::App.clientOriginX + 399);
+    EXPECT_EQ(ymSystem::Input.mouseX, 399);
+    EXPECT_EQ(ymSystem::Input.mouseY, 300);
+    platform::headless::AdvanceOneRefresh();
+    test::HandleMessages();
+    EXPECT_EQ(ymSystem::Input.mouseX, 0);
+    EXPECT_EQ(ymSystem::Input.mouseY, 0);
 }

@@ -112,7 +112,13 @@ void WarpCursor(int desktopX, int desktopY) {
 
 void ConfineCursor(const RECT* rect) {
     W().clipped = rect != nullptr;
-    if (rect != nullptr) W().clip = *rect;
+    if (rect == nullptr) return;
+    W().clip = *rect;
+    // A pointer outside the new confinement is brought inside at once.
+    const POINT before = W().pointer;
+    PointerMovedTo(before.x, before.y);
+    const POINT after = W().pointer;
+    if (after.x != before.x || after.y != before.y) input::MouseMove(after.x, after.y);
 }
 
 void EnableTextInput(bool) {}

@@ -221,10 +221,14 @@ void Apply(const Event& e) {
             if (e.a == VK_MENU) SetAltHeld(false);
             input::KeyUp(static_cast<std::uint32_t>(e.a), alt);
             break;
-        case Op::Move:
+        case Op::Move: {
+            // A confined pointer stops at the confinement's edge, and the
+            // window hears of where it really is.
             PointerMovedTo(e.a, e.b);
-            input::MouseMove(e.a, e.b);
+            const POINT p = PointerClientPos();
+            input::MouseMove(p.x, p.y);
             break;
+        }
         case Op::LeftDown:
             Button(1, true, e);
             break;
