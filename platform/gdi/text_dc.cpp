@@ -263,34 +263,41 @@ int DrawText(TextDC* dc, const char* text, int count, RECT* rect, std::uint32_t 
     if (!Usable(dc) || text == nullptr || rect == nullptr) return 0;
     const std::size_t length = count < 0 ? std::strlen(text) : static_cast<std::size_t>(count);
     const int lineHeight = GetFontMetrics(dc->font).height;
-    const int boxWidth = rect->right - rect->left;
+    // The box may span the whole coordinate range: its width, the line
+    // positions and the measured edges are worked out in 64 bits and held
+    // within the 32-bit range, so no sum overflows.
+    const std::int64_t boxWidth = static_cast<std::int64_t>(rect->right) - rect->left;
+    const auto held = [](std::int64_t v) {
+        return static_cast<int>(std::clamp<std::int64_t>(v, INT32_MIN, INT32_MAX));
+    };
     const bool wrap = (format & DT_WORDBREAK) != 0;
     const Clip clip =
         (format & DT_NOCLIP) != 0
             ? TargetClip(dc->target)
             : Intersect(TargetClip(dc->target), {rect->left, rect->top, rect->right, rect->bottom});
-    int y = rect->top;
+    std::int64_t y = rect->top;
     int widest = 0;
     for (std::size_t start = 0; start < length;) {
-        const WrappedLine line = NextWrappedLine(text, length, start, wrap, boxWidth, dc->font);
+        const WrappedLine line =
+            NextWrappedLine(text, length, start, wrap, held(boxWidth), dc->font);
         widest = std::max(widest, line.width);
         if ((format & DT_CALCRECT) == 0) {
-            int x = rect->left;
+            std::int64_t x = rect->left;
             if ((format & DT_CENTER) != 0) {
                 x = rect->left + (boxWidth - line.width) / 2;
             } else if ((format & DT_RIGHT) != 0) {
-                x = rect->right - line.width;
+                x = static_cast<std::int64_t>(rect->right) - line.width;
             }
-            DrawRun(dc, x, y, text + start, line.drawEnd - start, clip);
+            DrawRun(dc, held(x), held(y), text + start, line.drawEnd - start, clip);
         }
         y += lineHeight;
         start = line.next;
     }
     if ((format & DT_CALCRECT) != 0) {
-        rect->right = rect->left + widest;
-        rect->bottom = y;
+        rect->right = held(static_cast<std::int64_t>(rect->left) + widest);
+        rect->bottom = held(y);
     }
-    return y - rect->top;
+    return held(y - rect->top);
 }
 
 }  // namespace platform::gdi

@@ -383,3 +383,43 @@ TEST(TextScope, ExtremeArgumentsDrawNothingAndStayDefined) {
     EXPECT_EQ(ymDraw::MeasureTextBox(100, 0, 50, 400, "花粉花粉"), 48);
     ymDraw::EndText();
 }
+
+// Boxes at the ends of the coordinate range: the box's width, the line
+// positions and the measured bottom are worked out without overflowing.
+TEST(TextBox, BoxesAtTheEndsOfTheCoordinateRangeStayDefined) {
+    StartScreen();
+    ymDraw::BeginText(1, 12, 0, 0, 0, 0);
+    // Two lines measured just below the largest coordinate: the height is
+    // still two lines and the bottom stops at the largest coordinate.
+    EXPECT_EQ(ymDraw::MeasureTextBox(0, INT32_MAX - 5, 100, INT32_MAX, "ab\ncd"), 24);
+    EXPECT_EQ(ymDraw::TextBoxRect.top, INT32_MAX - 5);
+    EXPECT_EQ(ymDraw::TextBoxRect.bottom, INT32_MAX);
+    ymDraw::EndText();
+
+    Fill(ymDraw::backSurface, kFill);
+    const Pixels blank = Read(ymDraw::backSurface);
+    ymDraw::BeginText(1, 12, 0, 0, 0, 0);
+    ymDraw::SetTextColors(0xFFFFFF, 0x800000, 0);
+    ymDraw::DrawTextBox(0, INT32_MAX - 5, 100, INT32_MAX, "ab\ncd", 0);
+    ymDraw::DrawTextBox(INT32_MIN, 0, INT32_MIN + 10, 400, "ab", 2);
+    ymDraw::EndText();
+    EXPECT_EQ(Read(ymDraw::backSurface), blank);
+
+    // A box over the whole range centres its line on x = 0: the right half
+    // of the line is on the screen.
+    const int width = CaptionExtent("ab").cx;
+    ymDraw::BeginText(1, 12, 0, 0, 0, 0);
+    ymDraw::SetTextColors(0xFFFFFF, 0x800000, 0);
+    ymDraw::DrawTextBox(INT32_MIN, 0, INT32_MAX, 400, "ab", 1);
+    ymDraw::EndText();
+    const Pixels p = Read(ymDraw::backSurface);
+    int inked = 0;
+    for (int y = 0; y < p.height; ++y) {
+        for (int x = 0; x < p.width; ++x) {
+            if (p.At(x, y) == kFill) continue;
+            ASSERT_TRUE(x <= width / 2 && y < 12) << x << "," << y;
+            ++inked;
+        }
+    }
+    EXPECT_GT(inked, 0);
+}
