@@ -10,8 +10,11 @@ namespace ymDraw {
 namespace {
 
 std::int32_t fpsFrames = 0;
-// Read when the program starts, before any other code runs.
-std::uint32_t fpsNextUpdate = platform::GetTickCount32();
+// The first call finds its update due, as it would against a time read when
+// the program started. Reading the clock there, in a static initializer,
+// would pick the host before the program has run at all.
+bool fpsUpdateDue = true;
+std::uint32_t fpsNextUpdate = 0;
 float fpsRate = 0.0f;
 float fpsHighest = 0.0f;
 float fpsLowest = 999.9f;
@@ -21,7 +24,8 @@ float fpsLowest = 999.9f;
 void ShowFps() {
     const std::uint32_t now = platform::GetTickCount32();
     // Compared as a difference, so the wrap of the counter does not stop the updates.
-    if (static_cast<std::int32_t>(now - fpsNextUpdate) >= 0) {
+    if (fpsUpdateDue || static_cast<std::int32_t>(now - fpsNextUpdate) >= 0) {
+        fpsUpdateDue = false;
         fpsRate = static_cast<float>(fpsFrames / 2.0);
         if (fpsRate > fpsHighest) fpsHighest = fpsRate;
         if (fpsRate > 0 && fpsRate < fpsLowest) fpsLowest = fpsRate;
