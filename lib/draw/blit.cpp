@@ -8,6 +8,7 @@
 #include "lib/draw/objects.h"
 #include "lib/draw/screen.h"
 #include "platform/display/blit.h"
+#include "platform/gdi/bitmap.h"
 
 namespace ymDraw {
 
@@ -72,12 +73,11 @@ void Stretch(int x, int y, int object, int l, int t, int r, int b, int width, in
         if (result == dd::DDERR_SURFACELOST) Restore();
         return;
     }
-    // Without a scaling display: stretch into the buffer sprite, then a
-    // clipped copy from there (so at most the screen's size).
-    gSourceRect = platform::RECT{l, t, r, b};
-    gTargetRect = platform::RECT{0, 0, width, height};
-    dd::Blt(ImageObjects[0].surface, &gTargetRect, SurfaceOf(object), &gSourceRect, dd::DDBLT_WAIT,
-            0);
+    // Without a scaling display: stretch into the buffer sprite through the
+    // device contexts (cut at its edges, keeping the scale), then a clipped
+    // copy from there (so at most the screen's size).
+    platform::gdi::StretchBlt(ImageObjects[0].surface, 0, 0, width, height, SurfaceOf(object), l, t,
+                              r - l, b - t);
     if (keyed) {
         Draw(x, y, 0, 0, 0, width, height);
     } else {

@@ -35,6 +35,15 @@ void DeleteBitmap(Bitmap* bitmap);
 display::HRESULT CopyBitmapToSurface(display::Surface* surface, const Bitmap& bitmap, int x, int y,
                                      int w, int h);
 
+// StretchBlt (SRCCOPY) between the device contexts of two surfaces: the
+// source rectangle (sx, sy, sw, sh) scaled onto (dx, dy, dw, dh) of the
+// destination, nearest pixel, no colour key. As a device context does, the
+// destination is cut at the surface's edges without changing the scale; source
+// pixels outside the source surface are not drawn. Returns DD_OK, or
+// DDERR_SURFACELOST / DDERR_SURFACEBUSY / DDERR_INVALIDPARAMS.
+display::HRESULT StretchBlt(display::Surface* destination, int dx, int dy, int dw, int dh,
+                            const display::Surface* source, int sx, int sy, int sw, int sh);
+
 // Pixel access through the surface's device context, in 0x00BBGGRR colours.
 // GetPixel answers 0xFFFFFFFF outside the surface or on a lost one.
 std::uint32_t GetPixel(const display::Surface* surface, int x, int y);

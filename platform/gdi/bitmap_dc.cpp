@@ -1,5 +1,7 @@
 // The device-context side of surfaces for bitmaps: the stretch copy of a
-// decoded bitmap into a surface, and single pixels as 0x00BBGGRR colours.
+// decoded bitmap into a surface, the stretch copy between two surfaces, and
+// single pixels as 0x00BBGGRR colours.
+#include <algorithm>
 #include <cstdint>
 
 #include "platform/gdi/bitmap.h"
@@ -50,6 +52,40 @@ display::HRESULT CopyBitmapToSurface(display::Surface* surface, const Bitmap& bi
                 ((rgb >> 16) & 0xFF) | (rgb & 0xFF00) | ((rgb & 0xFF) << 16);
             StorePixel(drow + dx * bytes, bytes,
                        display::PixelFromColor(surface->format, colorref));
+        }
+    }
+    return display::DD_OK;
+}
+
+display::HRESULT StretchBlt(display::Surface* destination, int dx, int dy, int dw, int dh,
+                            const display::Surface* source, int sx, int sy, int sw, int sh) {
+    if (destination == nullptr || source == nullptr) return display::DDERR_INVALIDPARAMS;
+    if (destination->lost || source->lost) return display::DDERR_SURFACELOST;
+    if (!Usable(destination) || !Usable(source)) return display::DDERR_SURFACEBUSY;
+    if (dw <= 0 || dh <= 0 || sw <= 0 || sh <= 0) return display::DDERR_INVALIDPARAMS;
+    // Only the destination pixels inside the surface are visited; worked in
+    // 64 bits so that far-off rectangles cannot overflow.
+    const std::int64_t firstX = dx < 0 ? -static_cast<std::int64_t>(dx) : 0;
+    const std::int64_t firstY = dy < 0 ? -static_cast<std::int64_t>(dy) : 0;
+    const std::int64_t endX = std::min<std::int64_t>(dw, std::int64_t{destination->width} - dx);
+    const std::int64_t endY = std::min<std::int64_t>(dh, std::int64_t{destination->height} - dy);
+    const bool sameFormat = destination->format.id == source->format.id;
+    const int dBytes = destination->format.bytesPerPixel;
+    const int sBytes = source->format.bytesPerPixel;
+    for (std::int64_t j = firstY; j < endY; ++j) {
+        const std::int64_t y = sy + j * sh / dh;
+        if (y < 0 || y >= source->height) continue;
+        for (std::int64_t i = firstX; i < endX; ++i) {
+            const std::int64_t x = sx + i * sw / dw;
+            if (x < 0 || x >= source->width) continue;
+            std::uint32_t v =
+                LoadPixel(PixelAt(source, static_cast<int>(x), static_cast<int>(y)), sBytes);
+            if (!sameFormat) {
+                v = display::PixelFromColor(destination->format,
+                                            display::ColorFromPixel(source->format, v));
+            }
+            StorePixel(PixelAt(destination, static_cast<int>(dx + i), static_cast<int>(dy + j)),
+                       dBytes, v);
         }
     }
     return display::DD_OK;

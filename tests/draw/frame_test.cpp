@@ -103,6 +103,23 @@ TEST(Frame, StretchedCopiesOnTheDisplayAndThroughTheBufferSprite) {
     EXPECT_EQ(test::Pixel(backSurface, 0, 38), 0x1111u);
     EXPECT_EQ(test::Pixel(backSurface, 2, 39), 0x0u);
     EXPECT_EQ(test::Pixel(backSurface, 3, 38), 0x0F0Fu);
+
+    // Stretched past the buffer sprite's size: the stretch into it keeps its
+    // scale and is cut at its edge, so the top-left part of the picture
+    // shows (each source pixel is 30 × 30 here), never stale buffer pixels.
+    for (const bool keyed : {true, false}) {
+        SCOPED_TRACE(keyed ? "keyed" : "opaque");
+        ymDraw::FillPixel(0, 0, 40, 40, 0x0F0F);
+        if (keyed) {
+            ymDraw::DrawStretch(0, 0, sprite, 0, 0, 2, 2, 60, 60);
+        } else {
+            ymDraw::DrawStretchOpaque(0, 0, sprite, 0, 0, 2, 2, 60, 60);
+        }
+        EXPECT_EQ(test::Pixel(backSurface, 29, 29), 0x1111u);
+        EXPECT_EQ(test::Pixel(backSurface, 30, 0), keyed ? 0x0F0Fu : 0u);
+        EXPECT_EQ(test::Pixel(backSurface, 0, 30), 0x3333u);
+        EXPECT_EQ(test::Pixel(backSurface, 39, 39), 0x4444u);
+    }
 }
 
 TEST(Frame, ReleaseFreesEveryObjectAndTheDisplay) {
