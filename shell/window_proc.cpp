@@ -17,12 +17,11 @@ using ymSystem::Input;
 
 namespace {
 
-// Low and high 16 bits of a position word, each read as a signed value.
-int SignedLow(LPARAM value) {
-    return static_cast<std::int16_t>(value & 0xFFFF);
-}
-int SignedHigh(LPARAM value) {
-    return static_cast<std::int16_t>((value >> 16) & 0xFFFF);
+// A 16-bit half of the position word as a signed value: above 0x8000 it
+// lies left of or above the desktop's origin.
+int SignedHalf(LPARAM value, int shift) {
+    const int half = static_cast<int>((value >> shift) & 0xFFFF);
+    return half > 0x8000 ? half - 0x10000 : half;
 }
 
 bool NormalRouting() {
@@ -46,8 +45,8 @@ LRESULT WindowProc(HWND window, std::uint32_t message, WPARAM wParam, LPARAM lPa
             return 0;
         case WM_MOVE: {
             // The client origin may lie left of or above the desktop.
-            const int x = SignedLow(lParam);
-            const int y = SignedHigh(lParam);
+            const int x = SignedHalf(lParam, 0);
+            const int y = SignedHalf(lParam, 16);
             App.clientOriginX = x;
             App.clientOriginY = y;
             ymDraw::presentRect = RECT{x, y, x + ymDraw::screenWidth, y + ymDraw::screenHeight};

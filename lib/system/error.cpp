@@ -27,10 +27,10 @@ int Error(const char* operation, const char* message, long) {
     AppendBounded(report, sizeof report, operation);
     AppendBounded(report, sizeof report, " : ");
     AppendBounded(report, sizeof report, message);
-    platform::MessageBeep(0xFFFFFFFF);
     // Makes the box visible in full screen. Our display always runs in a
     // desktop window, so the flip itself has nothing to do.
     if (platform::display::DisplayExists()) platform::display::FlipToGdiSurface();
+    platform::MessageBeep(0xFFFFFFFF);
     platform::MessageBox(App.window, report, kErrorCaption, kErrorBoxStyle);
     ErrorFlag = 1;
     return 0;
