@@ -64,14 +64,73 @@ std::string StartXvfb(Child* server) {
         _exit(127);
     }
     close(fds[1]);
-    char number[16] = {};
-    const ssize_t got = read(fds[0], number, sizeof number - 1);
+    // The number comes as "N\n"; read all of it before closing the pipe, or
+    // the server fails writing the rest.
+    std::string display = ":";
+    char c = 0;
+    while (read(fds[0], &c, 1) == 1 && c != '\n') display += c;
     close(fds[0]);
-    if (got <= 0) return "";
-    std::string display = std::string(":") + number;
-    while (!display.empty() && display.back() == '\n') display.pop_back();
+    if (display.size() < 2) return "";
     return display;
 }
+
+// The window's client area as the X server shows it, compared with the
+// game's pictures at a grid of points. The 16-bit desktop keeps 5-6-5 bits
+// of each channel.
+class WindowPixels {
+  public:
+    WindowPixels(const std::string& display, const std::string& window, std::string bin)
+        : x_(XOpenDisplay(display.c_str())), bin_(std::move(bin)) {
+        if (x_ == nullptr) return;
+        Window child = 0;
+        XTranslateCoordinates(x_, static_cast<Window>(std::stoul(window)), DefaultRootWindow(x_), 0,
+                              0, &left_, &top_, &child);
+    }
+    ~WindowPixels() {
+        if (x_ != nullptr) XCloseDisplay(x_);
+    }
+    bool Open() const { return x_ != nullptr; }
+    int Left() const { return left_; }
+    int Top() const { return top_; }
+
+    // True when all but a few points of the right part of the picture (away
+    // from captions, meter and most flying grains) are on the screen.
+    bool Shows(const char* file) const {
+        platform::gdi::Bitmap* picture = platform::gdi::LoadBitmapFile((bin_ + "/" + file).c_str());
+        XImage* shot =
+            XGetImage(x_, DefaultRootWindow(x_), left_, top_, 400, 400, AllPlanes, ZPixmap);
+        int matching = 0, checked = 0;
+        if (picture != nullptr && shot != nullptr) {
+            for (int py = 40; py < 360; py += 40) {
+                for (int px = 220; px < 400; px += 30) {
+                    const std::uint32_t want = picture->pixels[py * 400 + px] & 0xF8FCF8;
+                    const std::uint32_t got =
+                        static_cast<std::uint32_t>(XGetPixel(shot, px, py)) & 0xF8FCF8;
+                    matching += got == want;
+                    ++checked;
+                }
+            }
+        }
+        if (shot != nullptr) XDestroyImage(shot);
+        platform::gdi::DeleteBitmap(picture);
+        return checked > 0 && matching >= checked - 3;
+    }
+
+    // Waits up to 20 s for the picture: a loaded machine may be slow.
+    bool WaitFor(const char* file) const {
+        for (int tries = 0; tries < 200; ++tries) {
+            if (Shows(file)) return true;
+            SleepMs(100);
+        }
+        return false;
+    }
+
+  private:
+    Display* x_;
+    std::string bin_;
+    int left_ = 0;
+    int top_ = 0;
+};
 
 }  // namespace
 
@@ -100,49 +159,21 @@ TEST(RealWindow, KeysLeadFromTheTitleIntoThePollenGame) {
     ASSERT_FALSE(window.empty()) << "the game's window did not appear";
     EXPECT_EQ(Output(xdo + "getwindowname " + window), test::Utf8("Quorvelミニゲーム集vol.1"));
     Output(xdo + "windowfocus --sync " + window);
-    SleepMs(500);
+
+    const WindowPixels screen(display, window, bin);
+    ASSERT_TRUE(screen.Open());
+    EXPECT_EQ(screen.Left(), (1024 - 400) / 2);  // centred on the desktop
+    EXPECT_EQ(screen.Top(), (768 - 400) / 2);
+    // Each key goes to a screen that is already showing, so none is lost.
+    ASSERT_TRUE(screen.WaitFor("title.bmp")) << "the title did not show";
     Output(xdo + "key --window " + window + " 2");
-    SleepMs(500);
+    ASSERT_TRUE(screen.WaitFor("kahun_level.bmp")) << "key 2 did not lead to the level select";
     Output(xdo + "key --window " + window + " 1");
-    SleepMs(1000);
-
-    // The window's client area, read from the screen.
-    Display* x = XOpenDisplay(display.c_str());
-    ASSERT_NE(x, nullptr);
-    const Window id = static_cast<Window>(std::stoul(window));
-    int left = 0, top = 0;
-    Window child = 0;
-    XTranslateCoordinates(x, id, DefaultRootWindow(x), 0, 0, &left, &top, &child);
-    EXPECT_EQ(left, (1024 - 400) / 2);
-    EXPECT_EQ(top, (768 - 400) / 2);
-    XImage* shot = XGetImage(x, DefaultRootWindow(x), left, top, 400, 400, AllPlanes, ZPixmap);
-    ASSERT_NE(shot, nullptr);
-
-    platform::gdi::Bitmap* background =
-        platform::gdi::LoadBitmapFile((bin + "/kabe_kahun.bmp").c_str());
-    ASSERT_NE(background, nullptr);
-    // Points of the wall and the face away from the captions and the meter;
-    // a flying grain may cover one or two of them. The 16-bit desktop keeps
-    // 5-6-5 bits of each channel.
-    int matching = 0, checked = 0;
-    for (int py = 40; py < 360; py += 40) {
-        for (int px = 220; px < 400; px += 30) {
-            const std::uint32_t want = background->pixels[py * 400 + px] & 0xF8FCF8;
-            const std::uint32_t got =
-                static_cast<std::uint32_t>(XGetPixel(shot, px, py)) & 0xF8FCF8;
-            matching += got == want;
-            ++checked;
-        }
-    }
-    platform::gdi::DeleteBitmap(background);
-    XDestroyImage(shot);
-    XCloseDisplay(x);
-    EXPECT_GE(matching, checked - 3)
-        << matching << " of " << checked << " pixels match the background";
+    EXPECT_TRUE(screen.WaitFor("kabe_kahun.bmp")) << "key 1 did not start the pollen game";
 
     Output(xdo + "key --window " + window + " Escape");
     int status = -1;
-    for (int wait = 0; wait < 100 && waitpid(game.pid, &status, WNOHANG) == 0; ++wait) {
+    for (int wait = 0; wait < 300 && waitpid(game.pid, &status, WNOHANG) == 0; ++wait) {
         SleepMs(50);
     }
     ASSERT_TRUE(WIFEXITED(status)) << "the game did not end on ESC";
