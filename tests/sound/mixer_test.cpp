@@ -19,7 +19,7 @@ using soundtest::Constant;
 using soundtest::MakeWave;
 using soundtest::Sine;
 using soundtest::SoundTest;
-using soundtest::WaveSpec;
+using soundtest::WaveLayout;
 using soundtest::WriteProgramFile;
 
 double Rms(const std::vector<std::int16_t>& v, std::size_t from, std::size_t to) {
@@ -41,7 +41,7 @@ class Mixer : public SoundTest {};
 
 TEST_F(Mixer, PlayedVoiceProducesTheFileSamples) {
     struct Case {
-        WaveSpec spec;
+        WaveLayout layout;
         std::vector<std::int16_t> samples;
     };
     const std::vector<std::int16_t> stereo16 = [] {
@@ -57,20 +57,20 @@ TEST_F(Mixer, PlayedVoiceProducesTheFileSamples) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message()
-                     << c.spec.channels << " channels, " << c.spec.bits << " bits");
+                     << c.layout.channels << " channels, " << c.layout.bits << " bits");
         const int slot = ymSound::LoadObject(
-            WriteProgramFile("tone.wav", MakeWave(c.spec, c.samples)).c_str(), 1);
+            WriteProgramFile("tone.wav", MakeWave(c.layout, c.samples)).c_str(), 1);
         ASSERT_GE(slot, 0);
         ClearCapture();
         ymSound::Play(slot, -1);
         Advance(6);  // 100 ms, longer than the sound
         const std::vector<std::int16_t> left = Channel(0), right = Channel(1);
-        const std::size_t frames = c.samples.size() / c.spec.channels;
+        const std::size_t frames = c.samples.size() / c.layout.channels;
         ASSERT_GT(left.size(), frames + 100);
         for (std::size_t i = 0; i < frames; ++i) {
-            std::int16_t l = c.samples[i * c.spec.channels];
-            std::int16_t r = c.samples[i * c.spec.channels + c.spec.channels - 1];
-            if (c.spec.bits == 8) {
+            std::int16_t l = c.samples[i * c.layout.channels];
+            std::int16_t r = c.samples[i * c.layout.channels + c.layout.channels - 1];
+            if (c.layout.bits == 8) {
                 l = static_cast<std::int16_t>(l / 256 * 256);
                 r = static_cast<std::int16_t>(r / 256 * 256);
             }

@@ -44,17 +44,18 @@ void PutId(std::vector<std::uint8_t>& out, const char* id) {
     PutBytes(out, reinterpret_cast<const std::uint8_t*>(id), 4);
 }
 
-std::vector<std::uint8_t> MakeWave(const WaveSpec& spec, const std::vector<std::int16_t>& samples) {
+std::vector<std::uint8_t> MakeWave(const WaveLayout& layout,
+                                   const std::vector<std::int16_t>& samples) {
     std::vector<std::uint8_t> data;
     for (std::int16_t s : samples) {
-        if (spec.bits == 8) {
+        if (layout.bits == 8) {
             const std::uint8_t byte = static_cast<std::uint8_t>(s / 256 + 128);
             PutBytes(data, &byte, 1);
         } else {
             Put16(data, static_cast<std::uint16_t>(s));
         }
     }
-    const std::uint16_t blockAlign = static_cast<std::uint16_t>(spec.channels * spec.bits / 8);
+    const std::uint16_t blockAlign = static_cast<std::uint16_t>(layout.channels * layout.bits / 8);
     std::vector<std::uint8_t> out;
     out.reserve(44 + data.size());
     PutId(out, "RIFF");
@@ -63,11 +64,11 @@ std::vector<std::uint8_t> MakeWave(const WaveSpec& spec, const std::vector<std::
     PutId(out, "fmt ");
     Put32(out, 16);
     Put16(out, 1);
-    Put16(out, spec.channels);
-    Put32(out, spec.rate);
-    Put32(out, spec.rate * blockAlign);
+    Put16(out, layout.channels);
+    Put32(out, layout.rate);
+    Put32(out, layout.rate * blockAlign);
     Put16(out, blockAlign);
-    Put16(out, spec.bits);
+    Put16(out, layout.bits);
     PutId(out, "data");
     Put32(out, static_cast<std::uint32_t>(data.size()));
     PutBytes(out, data.data(), data.size());

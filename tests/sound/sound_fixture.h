@@ -10,7 +10,7 @@
 
 namespace soundtest {
 
-struct WaveSpec {
+struct WaveLayout {
     std::uint16_t channels = 1;
     std::uint32_t rate = 44100;
     std::uint16_t bits = 16;
@@ -18,7 +18,8 @@ struct WaveSpec {
 
 // A canonical 44-byte-header WAVE file of the given interleaved samples
 // (16-bit values; 8-bit files store value / 256 + 128).
-std::vector<std::uint8_t> MakeWave(const WaveSpec& spec, const std::vector<std::int16_t>& samples);
+std::vector<std::uint8_t> MakeWave(const WaveLayout& layout,
+                                   const std::vector<std::int16_t>& samples);
 // Little-endian helpers for hand-made (malformed) files.
 void Put16(std::vector<std::uint8_t>& out, std::uint32_t v);
 void Put32(std::vector<std::uint8_t>& out, std::uint32_t v);
