@@ -53,11 +53,7 @@ void ApplyLoadColorKey(ImageObject& object) {
 // Loads the file behind `name` (in the program's directory) into the slot.
 bool LoadIntoSlot(ImageObject& object, const char* name, int memoryMode) {
     char path[256];
-    ymSystem::CopyBounded(path, sizeof path, ymSystem::GetPath(0));
-    const std::size_t before = std::strlen(path);
-    ymSystem::AppendBounded(path, sizeof path, name);
-    // A path cut by the buffer would name another file.
-    if (std::strlen(path) - before != std::strlen(name)) return false;
+    if (!ymSystem::ProgramFilePath(path, sizeof path, name)) return false;
     object.surface = LoadBitmapSurface(path, &object.width, &object.height, memoryMode);
     // There are no module resources to fall back on here: a file that cannot
     // be loaded is the end of it.

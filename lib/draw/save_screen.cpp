@@ -4,7 +4,6 @@
 
 #include "lib/draw/present.h"
 #include "lib/draw/screen.h"
-#include "lib/system/bounded_text.h"
 #include "lib/system/paths.h"
 #include "platform/display/surface.h"
 #include "platform/gdi/bmp_write.h"
@@ -62,11 +61,8 @@ int SaveScreen(const char* name, int width, int height) {
     const int depth = DisplayDepth();
     if ((depth == 16 || depth == 32) && width > 0 && height > 0 && name != nullptr) {
         char path[256];
-        ymSystem::CopyBounded(path, sizeof path, ymSystem::GetPath(0));
-        const std::size_t before = std::strlen(path);
-        ymSystem::AppendBounded(path, sizeof path, name);
         std::FILE* f =
-            std::strlen(path) - before == std::strlen(name) ? std::fopen(path, "wb") : nullptr;
+            ymSystem::ProgramFilePath(path, sizeof path, name) ? std::fopen(path, "wb") : nullptr;
         if (f != nullptr) {
             const std::uint32_t rowSize = platform::gdi::Bmp24RowSize(width);
             WriteFile(f, pixels, pitch, width, height, rowSize);

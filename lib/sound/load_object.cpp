@@ -1,12 +1,12 @@
 // Loading a WAVE file from the program's directory into a sound object.
 #include <cstring>
 
-#include "lib/sound/program_dir.h"
 #include "lib/sound/sound_device.h"
 #include "lib/sound/sound_objects.h"
 #include "lib/sound/voices.h"
 #include "lib/sound/wave_reader.h"
 #include "lib/system/error.h"
+#include "lib/system/paths.h"
 
 namespace ymSound {
 namespace {
@@ -54,7 +54,7 @@ int LoadObject(const char* name, int mix) {
     std::uint8_t* wave = nullptr;
     std::uint8_t* bytes = nullptr;
     std::uint32_t headSize = 0, size = 0;
-    if (name == nullptr || !ProgramPath(path, sizeof path, name) ||
+    if (name == nullptr || !ymSystem::ProgramFilePath(path, sizeof path, name) ||
         ReadWave(path, &wave, &headSize, &bytes, &size) != 0) {
         return ymSystem::Error(kOperation, "WAVEリソースが見つかりません", 0), -1;
     }

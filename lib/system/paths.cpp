@@ -35,6 +35,19 @@ char* GetPath(int data) {
     return gPath;
 }
 
+bool ProgramFilePath(char* path, std::size_t size, const char* name) {
+    if (size == 0) return false;
+    path[0] = '\0';
+    const char* directory = GetPath(0);
+    if (directory[0] == '\0' || name == nullptr) return false;
+    const std::size_t dirLength = std::strlen(directory);
+    const std::size_t nameLength = std::strlen(name);
+    if (dirLength + nameLength + 1 > size) return false;
+    std::memcpy(path, directory, dirLength);
+    std::memcpy(path + dirLength, name, nameLength + 1);
+    return true;
+}
+
 char* SetSaveRoot(const char* name) {
     char scratch[256];
     platform::GetSystemDirectory(scratch, sizeof scratch);

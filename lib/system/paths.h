@@ -1,12 +1,18 @@
 // The program's directory, the save root and the one-integer data files.
 #pragma once
 
+#include <cstddef>
+
 namespace ymSystem {
 
 // The program's directory ending in '/'; with data != 0 and a save root set,
 // the save root, '/', and the last component of the program's directory.
 // One shared 256-byte buffer: copy the result at once.
 char* GetPath(int data);
+// Writes the program's directory followed by `name` into `path`. A path that
+// does not fit `size` bytes is refused (false, empty path) rather than cut:
+// a cut path could name another file.
+bool ProgramFilePath(char* path, std::size_t size, const char* name);
 // Reads the save root from the first line of the named file in the system
 // directory. Returns the save root, or nullptr (and an empty root) when the
 // file cannot be read.
