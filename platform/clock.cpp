@@ -5,15 +5,15 @@
 namespace platform {
 
 std::uint32_t GetTickCount32() {
-    return host::Window().ticks();
+    return host::Clock().ticks();
 }
 
 std::time_t GetCalendarTime() {
-    return static_cast<std::time_t>(host::Window().calendarTime());
+    return static_cast<std::time_t>(host::Clock().calendarTime());
 }
 
 void SpinIdle() {
-    host::Window().idle();
+    host::Clock().idle();
 }
 
 }  // namespace platform

@@ -11,13 +11,13 @@ namespace platform::input {
 namespace {
 
 using detail::Enqueue;
-using detail::gWindow;
+using detail::gWindowState;
 
 // A second press within this time and distance of the first is a double click.
 constexpr std::uint32_t kDoubleClickMs = 500;
 
 void Post(std::uint32_t message, WPARAM wParam, LPARAM lParam) {
-    if (gWindow.window != nullptr) Enqueue(MSG{gWindow.window, message, wParam, lParam});
+    if (gWindowState.window != nullptr) Enqueue(MSG{gWindowState.window, message, wParam, lParam});
 }
 
 bool IsSystemKey(std::uint32_t key, bool altHeld) {
@@ -26,8 +26,8 @@ bool IsSystemKey(std::uint32_t key, bool altHeld) {
 
 WPARAM ButtonFlags() {
     WPARAM flags = 0;
-    if (gWindow.keyDown[VK_LBUTTON]) flags |= MK_LBUTTON;
-    if (gWindow.keyDown[VK_RBUTTON]) flags |= MK_RBUTTON;
+    if (gWindowState.keyDown[VK_LBUTTON]) flags |= MK_LBUTTON;
+    if (gWindowState.keyDown[VK_RBUTTON]) flags |= MK_RBUTTON;
     return flags;
 }
 
@@ -35,8 +35,8 @@ WPARAM ButtonFlags() {
 
 void KeyDown(std::uint32_t virtualKey, bool altHeld, bool repeat) {
     if (virtualKey == 0 || virtualKey >= 256) return;
-    bool wasDown = gWindow.keyDown[virtualKey];
-    gWindow.keyDown[virtualKey] = true;
+    bool wasDown = gWindowState.keyDown[virtualKey];
+    gWindowState.keyDown[virtualKey] = true;
     // lParam: repeat count 1, bit 29 Alt held, bit 30 key was already down.
     LPARAM lParam = 1;
     if (altHeld) lParam |= LPARAM{1} << 29;
@@ -46,7 +46,7 @@ void KeyDown(std::uint32_t virtualKey, bool altHeld, bool repeat) {
 
 void KeyUp(std::uint32_t virtualKey, bool altHeld) {
     if (virtualKey == 0 || virtualKey >= 256) return;
-    gWindow.keyDown[virtualKey] = false;
+    gWindowState.keyDown[virtualKey] = false;
     LPARAM lParam = 1 | (LPARAM{1} << 30) | (LPARAM{1} << 31);
     if (altHeld) lParam |= LPARAM{1} << 29;
     Post(IsSystemKey(virtualKey, altHeld) ? WM_SYSKEYUP : WM_KEYUP, virtualKey, lParam);
@@ -59,7 +59,7 @@ void MouseMove(int x, int y) {
 void MouseButton(int button, bool down, int x, int y) {
     if (button != 1 && button != 2) return;
     const bool left = button == 1;
-    gWindow.keyDown[left ? VK_LBUTTON : VK_RBUTTON] = down;
+    gWindowState.keyDown[left ? VK_LBUTTON : VK_RBUTTON] = down;
     const LPARAM where = MakePointParam(x, y);
     if (!down) {
         Post(left ? WM_LBUTTONUP : WM_RBUTTONUP, ButtonFlags(), where);
@@ -67,32 +67,32 @@ void MouseButton(int button, bool down, int x, int y) {
     }
     const std::uint32_t now = GetTickCount32();
     const bool quickSecond =
-        (gWindow.classStyle & CS_DBLCLKS) != 0 && gWindow.lastDownButton == button &&
-        now - gWindow.lastDownTime <= kDoubleClickMs &&
-        std::abs(x - gWindow.lastDownPos.x) <= GetSystemMetrics(SM_CXDOUBLECLK) / 2 &&
-        std::abs(y - gWindow.lastDownPos.y) <= GetSystemMetrics(SM_CYDOUBLECLK) / 2;
+        (gWindowState.classStyle & CS_DBLCLKS) != 0 && gWindowState.lastDownButton == button &&
+        now - gWindowState.lastDownTime <= kDoubleClickMs &&
+        std::abs(x - gWindowState.lastDownPos.x) <= GetSystemMetrics(SM_CXDOUBLECLK) / 2 &&
+        std::abs(y - gWindowState.lastDownPos.y) <= GetSystemMetrics(SM_CYDOUBLECLK) / 2;
     if (quickSecond) {
         // A third quick press starts a new pair instead of another double click.
-        gWindow.lastDownButton = 0;
+        gWindowState.lastDownButton = 0;
         Post(left ? WM_LBUTTONDBLCLK : WM_RBUTTONDBLCLK, ButtonFlags(), where);
         return;
     }
-    gWindow.lastDownButton = button;
-    gWindow.lastDownTime = now;
-    gWindow.lastDownPos = POINT{x, y};
+    gWindowState.lastDownButton = button;
+    gWindowState.lastDownTime = now;
+    gWindowState.lastDownPos = POINT{x, y};
     Post(left ? WM_LBUTTONDOWN : WM_RBUTTONDOWN, ButtonFlags(), where);
 }
 
 void Activate(bool active) {
     if (!active) {
         // Keys held while the focus leaves are released as far as we know.
-        for (bool& down : gWindow.keyDown) down = false;
+        for (bool& down : gWindowState.keyDown) down = false;
     }
     Post(WM_ACTIVATEAPP, active ? 1 : 0, 0);
 }
 
 void Moved(int clientX, int clientY) {
-    gWindow.clientOrigin = POINT{clientX, clientY};
+    gWindowState.clientOrigin = POINT{clientX, clientY};
     Post(WM_MOVE, 0, MakePointParam(clientX, clientY));
 }
 

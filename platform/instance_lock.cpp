@@ -10,6 +10,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/settings.h"
 #include "platform/text_encoding.h"
 #include "platform/window.h"
 
@@ -26,11 +27,10 @@ namespace {
 InstanceLock gLock;
 
 std::string LockDirectory() {
-    for (const char* var : {"YM_LOCK_DIR", "XDG_RUNTIME_DIR"}) {
-        const char* dir = std::getenv(var);
-        if (dir != nullptr && *dir != '\0') return dir;
-    }
-    return "/tmp";
+    const char* chosen = settings::Text(settings::Id::LockDir);
+    if (*chosen != '\0') return chosen;
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    return runtime != nullptr && *runtime != '\0' ? runtime : "/tmp";
 }
 
 // The lock's file name: the UTF-8 name with path separators replaced.

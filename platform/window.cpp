@@ -6,6 +6,7 @@
 
 #include "platform/host/host.h"
 #include "platform/instance_lock.h"
+#include "platform/notices.h"
 #include "platform/text_encoding.h"
 #include "platform/window_state.h"
 
@@ -17,66 +18,71 @@ struct Window {
 
 namespace detail {
 
-WindowState gWindow;
+WindowState gWindowState;
 
 bool Enqueue(const MSG& message) {
-    if (gWindow.queueCount == kQueueCapacity) return false;  // a full queue drops new input
-    gWindow.queue[(gWindow.queueHead + gWindow.queueCount) % kQueueCapacity] = message;
-    ++gWindow.queueCount;
+    if (gWindowState.queueCount == kQueueCapacity) return false;  // a full queue drops new input
+    gWindowState.queue[(gWindowState.queueHead + gWindowState.queueCount) % kQueueCapacity] =
+        message;
+    ++gWindowState.queueCount;
     return true;
 }
 
 }  // namespace detail
 
-using detail::gWindow;
+using detail::gWindowState;
 
 namespace {
 
 Window theWindow;
 
-// Lets the host and the instance lock turn what has arrived into messages.
+// Lets the host, other threads and the instance lock turn what has arrived
+// into messages.
 void Pump(int waitMs) {
     PollRaiseRequests();
+    detail::DeliverNotices();
+    if (gWindowState.queueCount > 0) waitMs = 0;
     host::Window().pumpEvents(waitMs);
+    detail::DeliverNotices();
 }
 
 bool TakeMessage(MSG* message) {
-    if (gWindow.queueCount == 0) return false;
-    *message = gWindow.queue[gWindow.queueHead];
-    gWindow.queueHead = (gWindow.queueHead + 1) % detail::kQueueCapacity;
-    --gWindow.queueCount;
+    if (gWindowState.queueCount == 0) return false;
+    *message = gWindowState.queue[gWindowState.queueHead];
+    gWindowState.queueHead = (gWindowState.queueHead + 1) % detail::kQueueCapacity;
+    --gWindowState.queueCount;
     return true;
 }
 
 }  // namespace
 
 void RegisterWindowClass(const char* className, WNDPROC procedure, std::uint32_t classStyle) {
-    std::strncpy(gWindow.className, className, sizeof gWindow.className - 1);
-    gWindow.procedure = procedure;
-    gWindow.classStyle = classStyle;
+    std::strncpy(gWindowState.className, className, sizeof gWindowState.className - 1);
+    gWindowState.procedure = procedure;
+    gWindowState.classStyle = classStyle;
 }
 
 HWND CreateMainWindow(const char* className, const char* title, std::uint32_t style, int x, int y,
                       int w, int h) {
-    gWindow.noDisplay = false;
-    if (std::strcmp(className, gWindow.className) != 0 || gWindow.procedure == nullptr) {
+    gWindowState.noDisplay = false;
+    if (std::strcmp(className, gWindowState.className) != 0 || gWindowState.procedure == nullptr) {
         return nullptr;
     }
-    gWindow.style = style;
+    gWindowState.style = style;
     std::string titleUtf8 = Cp932ToUtf8(title);
     // The window exists from here on, so the messages of its opening (its
     // position, its activation) reach its queue.
-    gWindow.window = &theWindow;
-    if (!host::Window().openWindow(titleUtf8.c_str(), x, y, w, h, &gWindow.noDisplay)) {
-        gWindow.window = nullptr;
-        gWindow.queueCount = 0;
+    gWindowState.window = &theWindow;
+    if (!host::Window().openWindow(titleUtf8.c_str(), x, y, w, h, &gWindowState.noDisplay)) {
+        gWindowState.window = nullptr;
+        gWindowState.queueCount = 0;
         return nullptr;
     }
-    return gWindow.window;
+    return gWindowState.window;
 }
 
 bool LastCreateFoundNoDisplay() {
-    return gWindow.noDisplay;
+    return gWindowState.noDisplay;
 }
 
 void ShowWindow(HWND, int) {}
@@ -92,23 +98,23 @@ void SetForegroundWindow(HWND window) {
 }
 
 void DestroyWindow(HWND window) {
-    if (window == nullptr || window != gWindow.window) return;
+    if (window == nullptr || window != gWindowState.window) return;
     SendMessage(window, WM_DESTROY, 0, 0);
     host::Window().closeWindow();
-    gWindow.window = nullptr;
+    gWindowState.window = nullptr;
 }
 
 HWND MainWindow() {
-    return gWindow.window;
+    return gWindowState.window;
 }
 
 bool PeekMessage(MSG* message) {
-    if (gWindow.queueCount == 0) Pump(0);
+    if (gWindowState.queueCount == 0) Pump(0);
     return TakeMessage(message);
 }
 
 void WaitMessage() {
-    while (gWindow.queueCount == 0) Pump(100);
+    while (gWindowState.queueCount == 0) Pump(100);
 }
 
 void PostMessage(HWND window, std::uint32_t message, WPARAM wParam, LPARAM lParam) {
@@ -124,8 +130,9 @@ LRESULT DispatchMessage(const MSG* message) {
 }
 
 LRESULT SendMessage(HWND window, std::uint32_t message, WPARAM wParam, LPARAM lParam) {
-    if (window == nullptr || window != gWindow.window || gWindow.procedure == nullptr) return 0;
-    return gWindow.procedure(window, message, wParam, lParam);
+    if (window == nullptr || window != gWindowState.window || gWindowState.procedure == nullptr)
+        return 0;
+    return gWindowState.procedure(window, message, wParam, lParam);
 }
 
 LRESULT DefWindowProc(HWND window, std::uint32_t message, WPARAM wParam, LPARAM) {
@@ -170,9 +177,9 @@ int GetSystemMetrics(int index) {
 }
 
 int ShowCursor(bool show) {
-    gWindow.cursorCount += show ? 1 : -1;
-    host::Window().showCursor(gWindow.cursorCount >= 0);
-    return gWindow.cursorCount;
+    gWindowState.cursorCount += show ? 1 : -1;
+    host::Window().showCursor(gWindowState.cursorCount >= 0);
+    return gWindowState.cursorCount;
 }
 
 POINT GetCursorPos() {
@@ -184,23 +191,24 @@ void SetCursorPos(int desktopX, int desktopY) {
 }
 
 void ClipCursor(const RECT* desktopRect) {
-    gWindow.cursorClipped = desktopRect != nullptr;
-    if (desktopRect != nullptr) gWindow.cursorClip = *desktopRect;
+    gWindowState.cursorClipped = desktopRect != nullptr;
+    if (desktopRect != nullptr) gWindowState.cursorClip = *desktopRect;
     host::Window().confineCursor(desktopRect);
 }
 
 bool GetClipCursor(RECT* desktopRect) {
-    if (gWindow.cursorClipped && desktopRect != nullptr) *desktopRect = gWindow.cursorClip;
-    return gWindow.cursorClipped;
+    if (gWindowState.cursorClipped && desktopRect != nullptr)
+        *desktopRect = gWindowState.cursorClip;
+    return gWindowState.cursorClipped;
 }
 
 POINT ClientOrigin() {
-    return gWindow.clientOrigin;
+    return gWindowState.clientOrigin;
 }
 
 std::int16_t GetAsyncKeyState(std::uint32_t virtualKey) {
     if (virtualKey >= 256) return 0;
-    return gWindow.keyDown[virtualKey] ? static_cast<std::int16_t>(0x8000) : 0;
+    return gWindowState.keyDown[virtualKey] ? static_cast<std::int16_t>(0x8000) : 0;
 }
 
 void EnableIme(bool on) {

@@ -31,8 +31,9 @@ void SetForegroundWindow(HWND window);
 void DestroyWindow(HWND window);
 HWND MainWindow();
 
-// Message queue. PeekMessage removes at most one message; WaitMessage returns
-// when one is waiting. Messages for the window run through its procedure.
+// Message queue, main thread only (other threads raise notices, notices.h).
+// PeekMessage removes at most one message; WaitMessage returns when one is
+// waiting. Messages for the window run through its procedure.
 bool PeekMessage(MSG* message);
 void WaitMessage();
 void PostMessage(HWND window, std::uint32_t message, WPARAM wParam, LPARAM lParam);

@@ -33,7 +33,7 @@ struct WindowState {
     POINT lastDownPos = {};
 };
 
-extern WindowState gWindow;
+extern WindowState gWindowState;
 
 // Appends a message; false when the queue is full and it was dropped.
 bool Enqueue(const MSG& message);

@@ -1,7 +1,7 @@
 // The host edge of the sound service: open and close the output device, and
 // wait for output time to pass. The device pulls mixed frames through
-// RenderOutput (mixer.h). One instance per backend, chosen with the window
-// backend (platform::host::IsHeadless()).
+// RenderOutput (mixer.h). One instance per backend, in the backend's row
+// (host/host.h).
 #pragma once
 
 #include <cstdint>
@@ -18,10 +18,5 @@ struct AudioEdge {
     // time in the headless host).
     void (*waitMs)(std::uint32_t ms);
 };
-
-const AudioEdge& Audio();
-
-extern const AudioEdge kSdlAudio;
-extern const AudioEdge kHeadlessAudio;
 
 }  // namespace platform::audio

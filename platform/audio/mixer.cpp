@@ -1,5 +1,6 @@
-// Mixing: linear-interpolating resampler, gain and pan per buffer, summed in
-// float and clipped once into 16-bit output.
+// Mixing: linear-interpolating resampler, gain and pan per buffer, the
+// rendering sources added, all summed in float and clipped once into 16-bit
+// output.
 #include "platform/audio/mixer.h"
 
 #include <cstring>
@@ -12,6 +13,14 @@ namespace {
 // Output frames mixed per pass; the accumulator lives on the stack.
 constexpr int kChunk = 256;
 constexpr float kFractionScale = 1.0f / 4294967296.0f;
+
+struct SourceSlot {
+    MixSource source;
+    void* context;
+};
+
+// Guarded by the pool mutex, as the buffers are.
+SourceSlot gSources[kMixSourceSlots] = {};
 
 template <int Bits>
 inline float SampleAt(const std::uint8_t* data, std::uint32_t index) {
@@ -115,6 +124,10 @@ void MixChunk(std::int16_t* out, int frames) {
         SoundBuffer& b = pool[i];
         if (b.inUse && b.playing) MixBuffer(b, acc, frames, outChannels);
     }
+    for (const SourceSlot& slot : gSources) {
+        if (slot.source != nullptr)
+            slot.source(acc, frames, Output().rate, outChannels, slot.context);
+    }
     const int samples = frames * outChannels;
     for (int i = 0; i < samples; ++i) {
         float v = acc[i];
@@ -135,6 +148,24 @@ void RenderOutput(std::int16_t* out, int frames) {
         out += n * outChannels;
         frames -= n;
     }
+}
+
+int AddMixSource(MixSource source, void* context) {
+    if (source == nullptr) return -1;
+    std::lock_guard<std::mutex> lock(PoolMutex());
+    for (int i = 0; i < kMixSourceSlots; ++i) {
+        if (gSources[i].source == nullptr) {
+            gSources[i] = SourceSlot{source, context};
+            return i;
+        }
+    }
+    return -1;
+}
+
+void RemoveMixSource(int handle) {
+    if (handle < 0 || handle >= kMixSourceSlots) return;
+    std::lock_guard<std::mutex> lock(PoolMutex());
+    gSources[handle] = SourceSlot{};
 }
 
 }  // namespace platform::audio

@@ -4,8 +4,9 @@
 #include <cstring>
 #include <new>
 
-#include "platform/audio/audio_edge.h"
 #include "platform/audio/buffer_pool.h"
+#include "platform/host/host.h"
+#include "platform/settings.h"
 
 namespace platform::audio {
 
@@ -18,7 +19,7 @@ namespace {
 
 constexpr OutputFormat kDefaultOutput = {44100, 2};
 
-SoundDevice gDevice = {};
+SoundDevice gSoundDevice = {};
 // The primary buffer lives outside the pool: it holds no samples.
 SoundBuffer gPrimary = {};
 
@@ -41,8 +42,8 @@ void FreeBuffer(SoundBuffer& b) {
 }
 
 void CloseOutput() {
-    if (gDevice.open) Audio().close();
-    gDevice.open = false;
+    if (gSoundDevice.open) host::Audio().close();
+    gSoundDevice.open = false;
 }
 
 }  // namespace
@@ -51,20 +52,22 @@ HRESULT CreateDevice(SoundDevice** device) {
     if (device == nullptr) return DSERR_INVALIDPARAM;
     *device = nullptr;
     // Buffers live with their device: a second device replaces the first.
-    if (gDevice.open) ReleaseDevice(&gDevice);
+    if (gSoundDevice.open) ReleaseDevice(&gSoundDevice);
     {
         std::lock_guard<std::mutex> lock(PoolMutex());
         Output() = kDefaultOutput;
     }
-    if (!Audio().open(kDefaultOutput.rate, kDefaultOutput.channels)) return DSERR_NODRIVER;
-    gDevice.open = true;
-    gDevice.level = DSSCL_NORMAL;
-    *device = &gDevice;
+    // A player (or a test) may ask for no sound at all, on either host.
+    if (std::strcmp(settings::Text(settings::Id::AudioDevice), "none") == 0) return DSERR_NODRIVER;
+    if (!host::Audio().open(kDefaultOutput.rate, kDefaultOutput.channels)) return DSERR_NODRIVER;
+    gSoundDevice.open = true;
+    gSoundDevice.level = DSSCL_NORMAL;
+    *device = &gSoundDevice;
     return DS_OK;
 }
 
 void ReleaseDevice(SoundDevice* device) {
-    if (device != &gDevice || !gDevice.open) return;
+    if (device != &gSoundDevice || !gSoundDevice.open) return;
     // The device stops pulling before its buffers go away.
     CloseOutput();
     std::lock_guard<std::mutex> lock(PoolMutex());
@@ -76,23 +79,23 @@ void ReleaseDevice(SoundDevice* device) {
 }
 
 HRESULT SetCooperativeLevel(SoundDevice* device, HWND, std::uint32_t level) {
-    if (device != &gDevice || !gDevice.open) return DSERR_UNINITIALIZED;
+    if (device != &gSoundDevice || !gSoundDevice.open) return DSERR_UNINITIALIZED;
     if (level != DSSCL_NORMAL && level != DSSCL_PRIORITY) return DSERR_INVALIDPARAM;
-    gDevice.level = level;
+    gSoundDevice.level = level;
     return DS_OK;
 }
 
 HRESULT CreatePrimaryBuffer(SoundDevice* device, SoundBuffer** primary) {
     if (primary == nullptr) return DSERR_INVALIDPARAM;
     *primary = nullptr;
-    if (device != &gDevice || !gDevice.open) return DSERR_UNINITIALIZED;
+    if (device != &gSoundDevice || !gSoundDevice.open) return DSERR_UNINITIALIZED;
     gPrimary.inUse = true;
     *primary = &gPrimary;
     return DS_OK;
 }
 
 HRESULT SetPrimaryFormat(SoundBuffer* primary, const WaveFormat& format) {
-    if (primary != &gPrimary || !gPrimary.inUse || !gDevice.open) return DSERR_INVALIDPARAM;
+    if (primary != &gPrimary || !gPrimary.inUse || !gSoundDevice.open) return DSERR_INVALIDPARAM;
     if (!PlayableFormat(format) ||
         format.avgBytesPerSec != format.blockAlign * format.samplesPerSec) {
         return DSERR_BADFORMAT;
@@ -105,12 +108,12 @@ HRESULT SetPrimaryFormat(SoundBuffer* primary, const WaveFormat& format) {
     }
     if (previous.rate == wanted.rate && previous.channels == wanted.channels) return DS_OK;
     // The device is reopened at the new rate; buffers keep playing across it.
-    Audio().close();
+    host::Audio().close();
     OutputFormat applied = wanted;
-    const bool reopened = Audio().open(wanted.rate, wanted.channels);
+    const bool reopened = host::Audio().open(wanted.rate, wanted.channels);
     if (!reopened) {
         applied = previous;
-        gDevice.open = Audio().open(previous.rate, previous.channels);
+        gSoundDevice.open = host::Audio().open(previous.rate, previous.channels);
     }
     std::lock_guard<std::mutex> lock(PoolMutex());
     Output() = applied;
@@ -129,7 +132,7 @@ HRESULT CreateSoundBuffer(SoundDevice* device, std::uint32_t, std::uint32_t byte
                           const WaveFormat& format, SoundBuffer** buffer) {
     if (buffer == nullptr) return DSERR_INVALIDPARAM;
     *buffer = nullptr;
-    if (device != &gDevice || !gDevice.open) return DSERR_UNINITIALIZED;
+    if (device != &gSoundDevice || !gSoundDevice.open) return DSERR_UNINITIALIZED;
     if (!PlayableFormat(format)) return DSERR_BADFORMAT;
     if (bytes == 0 || bytes > kMaxBufferBytes) return DSERR_INVALIDPARAM;
     // One guard frame behind the samples for the interpolation (RefreshGuard).
@@ -282,8 +285,8 @@ HRESULT SetFrequency(SoundBuffer* buffer, std::uint32_t hertz) {
 
 void PlaySoundSync(const WaveFormat& format, const std::uint8_t* data, std::uint32_t bytes) {
     if (data == nullptr || !PlayableFormat(format) || bytes < format.blockAlign) return;
-    const bool ownDevice = !gDevice.open;
-    SoundDevice* device = &gDevice;
+    const bool ownDevice = !gSoundDevice.open;
+    SoundDevice* device = &gSoundDevice;
     if (ownDevice && CreateDevice(&device) != DS_OK) return;
     SoundBuffer* buffer = nullptr;
     if (CreateSoundBuffer(device, DSBCAPS_STATIC, bytes, format, &buffer) == DS_OK) {
@@ -301,10 +304,10 @@ void PlaySoundSync(const WaveFormat& format, const std::uint8_t* data, std::uint
         std::uint32_t status = DSBSTATUS_PLAYING;
         for (std::uint64_t waited = 0; waited < limitMs; waited += kPollMs) {
             if (GetStatus(buffer, &status) != DS_OK || (status & DSBSTATUS_PLAYING) == 0) break;
-            Audio().waitMs(kPollMs);
+            host::Audio().waitMs(kPollMs);
         }
         // Let the device drain what it has already taken before closing.
-        Audio().waitMs(50);
+        host::Audio().waitMs(50);
         ReleaseBuffer(buffer);
     }
     if (ownDevice) ReleaseDevice(device);

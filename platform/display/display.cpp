@@ -2,12 +2,11 @@
 // primary surface that shows frames in the window through the host edge.
 #include "platform/display/display.h"
 
-#include <cstdlib>
 #include <cstring>
 #include <new>
 
-#include "platform/display/display_edge.h"
 #include "platform/host/host.h"
+#include "platform/settings.h"
 #include "platform/window.h"
 
 namespace platform::display {
@@ -27,28 +26,17 @@ struct DisplayState {
     bool edgeOpen = false;
 };
 
-DisplayState gDisplay;
-
-int DepthFromEnvironment() {
-    const char* wanted = std::getenv("YM_DISPLAY_DEPTH");
-    if (wanted == nullptr) return 16;
-    const int depth = std::atoi(wanted);
-    return (depth == 15 || depth == 16 || depth == 24 || depth == 32) ? depth : 16;
-}
+DisplayState gDisplayState;
 
 }  // namespace
 
-const DisplayEdge& Edge() {
-    return host::IsHeadless() ? kHeadlessDisplay : kSdlDisplay;
-}
-
 int DesktopDepth() {
-    static const int depth = DepthFromEnvironment();
+    static const int depth = static_cast<int>(settings::Number(settings::Id::DisplayDepth));
     return depth;
 }
 
 PixelFormat DisplayFormat() {
-    return FormatForDepth(gDisplay.modeDepth != 0 ? gDisplay.modeDepth : DesktopDepth());
+    return FormatForDepth(gDisplayState.modeDepth != 0 ? gDisplayState.modeDepth : DesktopDepth());
 }
 
 // There is one device: the software display. It has no 3D hardware, and the
@@ -59,17 +47,17 @@ HRESULT EnumerateDevices(DeviceCallback callback, void* context) {
 }
 
 HRESULT CreateDisplay(int device) {
-    if (device > 0 || gDisplay.exists) return DDERR_GENERIC;
-    gDisplay.exists = true;
+    if (device > 0 || gDisplayState.exists) return DDERR_GENERIC;
+    gDisplayState.exists = true;
     return DD_OK;
 }
 
 bool DisplayExists() {
-    return gDisplay.exists;
+    return gDisplayState.exists;
 }
 
 HRESULT GetCaps(Caps* hardware, Caps* emulation) {
-    if (!gDisplay.exists) return DDERR_GENERIC;
+    if (!gDisplayState.exists) return DDERR_GENERIC;
     if (hardware != nullptr) *hardware = Caps{0, DDSCAPS_OFFSCREENPLAIN | DDSCAPS_PRIMARYSURFACE};
     if (emulation != nullptr) {
         *emulation = Caps{DDCAPS_BLTSTRETCH,
@@ -79,44 +67,44 @@ HRESULT GetCaps(Caps* hardware, Caps* emulation) {
 }
 
 void ReleaseDisplay() {
-    if (gDisplay.edgeOpen) Edge().close();
-    gDisplay = DisplayState{};
+    if (gDisplayState.edgeOpen) host::Display().close();
+    gDisplayState = DisplayState{};
 }
 
 HRESULT SetCooperativeLevel(HWND window, bool fullScreenExclusive) {
-    if (!gDisplay.exists || window == nullptr) return DDERR_INVALIDPARAMS;
-    gDisplay.fullScreen = fullScreenExclusive;
+    if (!gDisplayState.exists || window == nullptr) return DDERR_INVALIDPARAMS;
+    gDisplayState.fullScreen = fullScreenExclusive;
     return DD_OK;
 }
 
 // Full screen keeps the window; the mode only chooses the surfaces' format.
 // Only direct-colour depths exist.
 HRESULT SetDisplayMode(int width, int height, int depth) {
-    if (!gDisplay.exists || !gDisplay.fullScreen) return DDERR_GENERIC;
+    if (!gDisplayState.exists || !gDisplayState.fullScreen) return DDERR_GENERIC;
     if (width <= 0 || height <= 0 || width > kMaxSurfaceSide || height > kMaxSurfaceSide) {
         return DDERR_INVALIDPARAMS;
     }
     if (depth != 15 && depth != 16 && depth != 24 && depth != 32) return DDERR_INVALIDPARAMS;
-    gDisplay.modeDepth = depth;
+    gDisplayState.modeDepth = depth;
     return DD_OK;
 }
 
 HRESULT RestoreDisplayMode() {
-    gDisplay.modeDepth = 0;
+    gDisplayState.modeDepth = 0;
     return DD_OK;
 }
 
 Surface* CreatePrimarySurface(std::uint32_t caps, int width, int height) {
-    if (!gDisplay.exists || gDisplay.primary != nullptr) return nullptr;
+    if (!gDisplayState.exists || gDisplayState.primary != nullptr) return nullptr;
     Surface* s = CreateSurface(width, height, caps | DDSCAPS_PRIMARYSURFACE);
     if (s == nullptr) return nullptr;
-    gDisplay.primary = s;
-    gDisplay.edgeOpen = Edge().open(width, height, s->format);
+    gDisplayState.primary = s;
+    gDisplayState.edgeOpen = host::Display().open(width, height, s->format);
     return s;
 }
 
 Clipper* CreateClipper() {
-    if (!gDisplay.exists) return nullptr;
+    if (!gDisplayState.exists) return nullptr;
     return new (std::nothrow) Clipper;
 }
 
@@ -127,20 +115,20 @@ HRESULT SetClipperWindow(Clipper* c, HWND window) {
 }
 
 HRESULT AttachClipper(Surface* primary, Clipper* c) {
-    if (primary == nullptr || c == nullptr || primary != gDisplay.primary)
+    if (primary == nullptr || c == nullptr || primary != gDisplayState.primary)
         return DDERR_INVALIDPARAMS;
-    gDisplay.primaryClipper = c;
+    gDisplayState.primaryClipper = c;
     return DD_OK;
 }
 
 void ReleaseClipper(Clipper* c) {
     if (c == nullptr) return;
-    if (gDisplay.primaryClipper == c) gDisplay.primaryClipper = nullptr;
+    if (gDisplayState.primaryClipper == c) gDisplayState.primaryClipper = nullptr;
     delete c;
 }
 
 HRESULT WaitForVerticalBlank() {
-    Edge().waitVerticalBlank();
+    host::Display().waitVerticalBlank();
     return DD_OK;
 }
 
@@ -149,26 +137,26 @@ HRESULT FlipToGdiSurface() {
 }
 
 void PrimaryChanged(const Surface* primary) {
-    if (primary != nullptr && primary == gDisplay.primary && gDisplay.edgeOpen)
-        Edge().show(*primary);
+    if (primary != nullptr && primary == gDisplayState.primary && gDisplayState.edgeOpen)
+        host::Display().show(*primary);
 }
 
 Surface* ThePrimary() {
-    return gDisplay.primary;
+    return gDisplayState.primary;
 }
 
 void SurfaceReleased(const Surface* surface) {
-    if (surface == nullptr || surface != gDisplay.primary) return;
-    if (gDisplay.edgeOpen) Edge().close();
-    gDisplay.edgeOpen = false;
-    gDisplay.primary = nullptr;
-    gDisplay.primaryClipper = nullptr;
+    if (surface == nullptr || surface != gDisplayState.primary) return;
+    if (gDisplayState.edgeOpen) host::Display().close();
+    gDisplayState.edgeOpen = false;
+    gDisplayState.primary = nullptr;
+    gDisplayState.primaryClipper = nullptr;
 }
 
 // Where a rectangle given for the primary lands in the primary's own pixels:
 // with a clipper, desktop coordinates relative to the window's client area.
 POINT PrimaryOrigin(const Surface* s) {
-    if (s == nullptr || s != gDisplay.primary || gDisplay.primaryClipper == nullptr)
+    if (s == nullptr || s != gDisplayState.primary || gDisplayState.primaryClipper == nullptr)
         return POINT{0, 0};
     return ClientOrigin();
 }

@@ -1,6 +1,6 @@
 // The host edge of the display: show a finished frame in the window and wait
-// for the display's vertical blank. One instance per backend (host/sdl,
-// host/headless), picked with the window edge's backend.
+// for the display's vertical blank. One instance per backend, in the
+// backend's row (host/host.h).
 #pragma once
 
 #include "platform/display/surface.h"
@@ -19,10 +19,5 @@ struct DisplayEdge {
     // copy into the primary surface.
     void (*show)(const Surface& frame);
 };
-
-const DisplayEdge& Edge();
-
-extern const DisplayEdge kSdlDisplay;
-extern const DisplayEdge kHeadlessDisplay;
 
 }  // namespace platform::display

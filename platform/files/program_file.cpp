@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/settings.h"
+
 namespace platform {
 
 std::size_t GetProgramFileName(char* buffer, std::size_t size) {
@@ -22,9 +24,9 @@ std::size_t GetProgramFileName(char* buffer, std::size_t size) {
 
 std::size_t GetSystemDirectory(char* buffer, std::size_t size) {
     if (buffer == nullptr || size == 0) return 0;
-    const char* dir = std::getenv("YM_SYSTEM_DIR");
+    const char* dir = settings::Text(settings::Id::SystemDir);
     const char* suffix = "";
-    if (dir == nullptr || *dir == '\0') dir = std::getenv("XDG_CONFIG_HOME");
+    if (*dir == '\0') dir = std::getenv("XDG_CONFIG_HOME");
     if (dir == nullptr || *dir == '\0') {
         dir = std::getenv("HOME");
         suffix = "/.config";

@@ -1,44 +1,21 @@
-// Picks the backend once, from YM_HOST, out of a plain table.
+// Picks the backend once, by YM_HOST, out of the table of rows.
 #include "platform/host/host.h"
 
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
+#include "platform/settings.h"
+
 namespace platform::host {
-namespace {
 
-struct Backend {
-    const char* name;
-    const WindowEdge* window;
-};
-
-constexpr Backend kBackends[] = {
-    {"sdl", &kSdlWindow},
-    {"headless", &kHeadlessWindow},
-};
-
-const Backend& Chosen() {
-    static const Backend* chosen = [] {
-        const char* wanted = std::getenv("YM_HOST");
-        if (wanted == nullptr || *wanted == '\0') return &kBackends[0];
-        for (const Backend& b : kBackends) {
-            if (std::strcmp(b.name, wanted) == 0) return &b;
+const Backend& Running() {
+    static const Backend* running = [] {
+        const char* wanted = settings::Text(settings::Id::Host);
+        for (const Backend* backend : kBackends) {
+            if (std::strcmp(backend->name, wanted) == 0) return backend;
         }
-        std::fprintf(stderr, "quorvel: unknown YM_HOST '%s'; using sdl\n", wanted);
-        return &kBackends[0];
+        return kBackends[0];  // the settings check has refused any other name
     }();
-    return *chosen;
-}
-
-}  // namespace
-
-const WindowEdge& Window() {
-    return *Chosen().window;
-}
-
-bool IsHeadless() {
-    return Chosen().window == &kHeadlessWindow;
+    return *running;
 }
 
 }  // namespace platform::host

@@ -22,7 +22,7 @@ TEST(SdlOutput, MixedSamplesReachTheDevice) {
     const std::string file = test::TempDir() + "/sdl_audio.raw";
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
-    ASSERT_FALSE(platform::host::IsHeadless());
+    ASSERT_STREQ(platform::host::Running().name, "sdl");
 
     audio::SoundDevice* device = nullptr;
     if (audio::CreateDevice(&device) != audio::DS_OK)

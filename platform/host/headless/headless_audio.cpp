@@ -1,13 +1,11 @@
 // The headless audio edge: a device that renders the mixer into a capture
-// buffer as the virtual clock moves. YM_AUDIO_DEVICE=none stands for a
-// machine without sound output.
+// buffer as the virtual clock moves, and into the YM_AUDIO_CAPTURE file when
+// one is asked for.
 #include "platform/host/headless/headless_audio.h"
 
-#include <cstdlib>
-#include <cstring>
-
-#include "platform/audio/audio_edge.h"
 #include "platform/audio/mixer.h"
+#include "platform/host/headless/audio_capture_file.h"
+#include "platform/host/headless/headless_edges.h"
 #include "platform/host/headless/virtual_clock.h"
 
 namespace platform::headless {
@@ -19,7 +17,7 @@ constexpr int kAudioListenerSlot = 0;
 constexpr std::uint64_t kMaxCaptureSeconds = 120;
 constexpr int kRenderChunk = 512;
 
-struct Device {
+struct CaptureDevice {
     bool open = false;
     std::uint32_t rate = 0;
     int channels = 0;
@@ -28,13 +26,13 @@ struct Device {
     std::vector<std::int16_t> capture;
 };
 
-Device& D() {
-    static Device d;
+CaptureDevice& TheDevice() {
+    static CaptureDevice d;
     return d;
 }
 
 void Render(std::uint64_t frames) {
-    Device& d = D();
+    CaptureDevice& d = TheDevice();
     std::int16_t chunk[kRenderChunk * 2];
     const std::size_t limit = kMaxCaptureSeconds * d.rate * static_cast<std::size_t>(d.channels);
     while (frames > 0) {
@@ -43,6 +41,7 @@ void Render(std::uint64_t frames) {
         const std::size_t samples = static_cast<std::size_t>(n) * d.channels;
         if (d.capture.size() + samples <= limit)
             d.capture.insert(d.capture.end(), chunk, chunk + samples);
+        AppendToCaptureFile(chunk, n, d.channels);
         frames -= static_cast<std::uint64_t>(n);
         d.framesRendered += static_cast<std::uint64_t>(n);
     }
@@ -51,7 +50,7 @@ void Render(std::uint64_t frames) {
 // Renders exactly the frames that belong to the time since the device opened,
 // so the output never drifts from the clock.
 void OnTime(std::uint32_t fromMs, std::uint32_t toMs) {
-    Device& d = D();
+    CaptureDevice& d = TheDevice();
     if (!d.open) return;
     d.elapsedMs += static_cast<std::uint32_t>(toMs - fromMs);
     const std::uint64_t due = d.elapsedMs * d.rate / 1000;
@@ -59,9 +58,7 @@ void OnTime(std::uint32_t fromMs, std::uint32_t toMs) {
 }
 
 bool Open(std::uint32_t rate, int channels) {
-    const char* wanted = std::getenv("YM_AUDIO_DEVICE");
-    if (wanted != nullptr && std::strcmp(wanted, "none") == 0) return false;
-    Device& d = D();
+    CaptureDevice& d = TheDevice();
     d.open = true;
     d.rate = rate;
     d.channels = channels;
@@ -69,15 +66,17 @@ bool Open(std::uint32_t rate, int channels) {
     d.framesRendered = 0;
     // The capture runs on across devices (a rebuild reopens the output).
     SetTimeListener(kAudioListenerSlot, OnTime);
+    CaptureFileOutputRate(rate);
     return true;
 }
 
 void Close() {
-    Device& d = D();
+    CaptureDevice& d = TheDevice();
     d.open = false;
     d.rate = 0;
     d.channels = 0;
     SetTimeListener(kAudioListenerSlot, nullptr);
+    FinishCaptureFile();
 }
 
 void WaitMs(std::uint32_t ms) {
@@ -86,23 +85,19 @@ void WaitMs(std::uint32_t ms) {
 
 }  // namespace
 
+const audio::AudioEdge kAudioEdge = {.open = Open, .close = Close, .waitMs = WaitMs};
+
 const std::vector<std::int16_t>& CapturedAudio() {
-    return D().capture;
+    return TheDevice().capture;
 }
 void ClearCapturedAudio() {
-    D().capture.clear();
+    TheDevice().capture.clear();
 }
 std::uint32_t CaptureRate() {
-    return D().rate;
+    return TheDevice().rate;
 }
 int CaptureChannels() {
-    return D().channels;
+    return TheDevice().channels;
 }
 
 }  // namespace platform::headless
-
-namespace platform::audio {
-
-const AudioEdge kHeadlessAudio = {headless::Open, headless::Close, headless::WaitMs};
-
-}  // namespace platform::audio

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "platform/display/display.h"
-#include "platform/display/display_edge.h"
 #include "platform/gdi/bmp_write.h"
+#include "platform/host/headless/headless_edges.h"
 #include "platform/host/headless/input_script.h"
 #include "platform/host/headless/virtual_clock.h"
 
@@ -42,11 +42,12 @@ void WaitVerticalBlank() {
 void Show(const display::Surface&) {}
 
 }  // namespace
+
+const display::DisplayEdge kDisplayEdge = {
+    .open = Open,
+    .close = Close,
+    .waitVerticalBlank = WaitVerticalBlank,
+    .show = Show,
+};
+
 }  // namespace platform::headless
-
-namespace platform::display {
-
-const DisplayEdge kHeadlessDisplay = {headless::Open, headless::Close, headless::WaitVerticalBlank,
-                                      headless::Show};
-
-}  // namespace platform::display

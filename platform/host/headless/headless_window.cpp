@@ -4,11 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/host/headless/audio_capture_file.h"
+#include "platform/host/headless/headless_edges.h"
 #include "platform/host/headless/headless_log.h"
 #include "platform/host/headless/headless_pointer.h"
 #include "platform/host/headless/input_script.h"
 #include "platform/host/headless/virtual_clock.h"
-#include "platform/host/host.h"
 #include "platform/input_events.h"
 
 namespace platform::headless {
@@ -31,13 +32,13 @@ struct HeadlessWindow {
     int raises = 0;
 };
 
-HeadlessWindow& W() {
+HeadlessWindow& TheWindow() {
     static HeadlessWindow w;
     return w;
 }
 
 POINT Clamped(POINT p) {
-    const HeadlessWindow& w = W();
+    const HeadlessWindow& w = TheWindow();
     if (!w.clipped) return p;
     if (p.x < w.clip.left) p.x = w.clip.left;
     if (p.y < w.clip.top) p.y = w.clip.top;
@@ -49,7 +50,8 @@ POINT Clamped(POINT p) {
 bool OpenWindow(const char*, int x, int y, int, int, bool* noDisplay) {
     *noDisplay = false;
     LoadInputScript();
-    W().open = true;
+    StartCaptureFile();
+    TheWindow().open = true;
     // A new window is placed, then becomes the active application.
     MoveWindowTo(x, y);
     input::Activate(true);
@@ -57,11 +59,11 @@ bool OpenWindow(const char*, int x, int y, int, int, bool* noDisplay) {
 }
 
 void CloseWindow() {
-    W().open = false;
+    TheWindow().open = false;
 }
 
 void RaiseWindow() {
-    ++W().raises;
+    ++TheWindow().raises;
     std::fprintf(stderr, "headless: window raised\n");
 }
 
@@ -70,27 +72,19 @@ void SetTopmost() {}
 void PumpEvents(int waitMs) {
     bool fed = FeedDueInput();
     if (!fed && waitMs > 0) fed = SkipToNextInput();
-    if (fed || W().closeSent || !W().open || !ScriptFinished()) return;
+    if (fed || TheWindow().closeSent || !TheWindow().open || !ScriptFinished()) return;
     // The script has nothing more to give: an idle program would wait forever,
     // a running one stops after a virtual minute.
     if (waitMs > 0 || Refreshes() >= LastScriptFrame() + kFramesAfterScript) {
-        W().closeSent = true;
+        TheWindow().closeSent = true;
         std::fprintf(stderr, "headless: input script ended; closing the window\n");
         input::CloseRequested();
     }
 }
 
-std::uint32_t Ticks() {
-    return Now();
-}
-
-std::int64_t Calendar() {
-    return CalendarTime();
-}
-
-void Idle() {
-    AdvanceMs(1);
-}
+// Everything runs on the main thread here, so a notice is always found by
+// the next pump without being woken.
+void Wake() {}
 
 void DesktopSize(int* width, int* height) {
     *width = kDesktopWidth;
@@ -100,24 +94,24 @@ void DesktopSize(int* width, int* height) {
 void ShowCursorEdge(bool) {}
 
 POINT CursorPos() {
-    const HeadlessWindow& w = W();
+    const HeadlessWindow& w = TheWindow();
     return POINT{w.clientOrigin.x + w.pointer.x, w.clientOrigin.y + w.pointer.y};
 }
 
 void WarpCursor(int desktopX, int desktopY) {
     POINT p = Clamped(POINT{desktopX, desktopY});
-    W().pointer = POINT{p.x - W().clientOrigin.x, p.y - W().clientOrigin.y};
-    input::MouseMove(W().pointer.x, W().pointer.y);
+    TheWindow().pointer = POINT{p.x - TheWindow().clientOrigin.x, p.y - TheWindow().clientOrigin.y};
+    input::MouseMove(TheWindow().pointer.x, TheWindow().pointer.y);
 }
 
 void ConfineCursor(const RECT* rect) {
-    W().clipped = rect != nullptr;
+    TheWindow().clipped = rect != nullptr;
     if (rect == nullptr) return;
-    W().clip = *rect;
+    TheWindow().clip = *rect;
     // A pointer outside the new confinement is brought inside at once.
-    const POINT before = W().pointer;
+    const POINT before = TheWindow().pointer;
     PointerMovedTo(before.x, before.y);
-    const POINT after = W().pointer;
+    const POINT after = TheWindow().pointer;
     if (after.x != before.x || after.y != before.y) input::MouseMove(after.x, after.y);
 }
 
@@ -139,65 +133,67 @@ int MessageBoxEdge(const char* text, const char* caption, std::uint32_t style) {
     }
     std::string line = std::string("messagebox: ") + caption + " | " + flat;
     std::fprintf(stderr, "%s\n", line.c_str());
-    W().boxes.push_back(line);
+    TheWindow().boxes.push_back(line);
     if ((style & 0xF) == MB_YESNO) return TakeScriptedAnswer() ? IDYES : IDNO;
     return IDOK;
 }
 
 void Beep() {
-    ++W().beeps;
+    ++TheWindow().beeps;
 }
 
 }  // namespace
 
+const host::WindowEdge kWindowEdge = {
+    .openWindow = OpenWindow,
+    .closeWindow = CloseWindow,
+    .raiseWindow = RaiseWindow,
+    .setTopmost = SetTopmost,
+    .pumpEvents = PumpEvents,
+    .wake = Wake,
+    .desktopSize = DesktopSize,
+    .showCursor = ShowCursorEdge,
+    .cursorPos = CursorPos,
+    .warpCursor = WarpCursor,
+    .confineCursor = ConfineCursor,
+    .enableTextInput = EnableTextInput,
+    .messageBox = MessageBoxEdge,
+    .beep = Beep,
+};
+
 void PointerMovedTo(int clientX, int clientY) {
-    const POINT origin = W().clientOrigin;
+    const POINT origin = TheWindow().clientOrigin;
     const POINT p = Clamped(POINT{origin.x + clientX, origin.y + clientY});
-    W().pointer = POINT{p.x - origin.x, p.y - origin.y};
+    TheWindow().pointer = POINT{p.x - origin.x, p.y - origin.y};
 }
 
 POINT PointerClientPos() {
-    return W().pointer;
+    return TheWindow().pointer;
 }
 
 void MoveWindowTo(int desktopX, int desktopY) {
-    W().clientOrigin = POINT{desktopX, desktopY};
+    TheWindow().clientOrigin = POINT{desktopX, desktopY};
     input::Moved(desktopX, desktopY);
 }
 
 bool AltHeld() {
-    return W().alt;
+    return TheWindow().alt;
 }
 
 void SetAltHeld(bool held) {
-    W().alt = held;
+    TheWindow().alt = held;
 }
 
 const std::vector<std::string>& MessageBoxLines() {
-    return W().boxes;
+    return TheWindow().boxes;
 }
 
 int BeepCount() {
-    return W().beeps;
+    return TheWindow().beeps;
 }
 
 int RaiseCount() {
-    return W().raises;
+    return TheWindow().raises;
 }
 
 }  // namespace platform::headless
-
-namespace platform::host {
-
-const WindowEdge kHeadlessWindow = {
-    headless::OpenWindow,     headless::CloseWindow,
-    headless::RaiseWindow,    headless::SetTopmost,
-    headless::PumpEvents,     headless::Ticks,
-    headless::Calendar,       headless::Idle,
-    headless::DesktopSize,    headless::ShowCursorEdge,
-    headless::CursorPos,      headless::WarpCursor,
-    headless::ConfineCursor,  headless::EnableTextInput,
-    headless::MessageBoxEdge, headless::Beep,
-};
-
-}  // namespace platform::host

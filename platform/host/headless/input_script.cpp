@@ -11,6 +11,7 @@
 #include "platform/host/headless/headless_pointer.h"
 #include "platform/host/headless/virtual_clock.h"
 #include "platform/input_events.h"
+#include "platform/settings.h"
 #include "platform/win_types.h"
 
 namespace platform::headless {
@@ -281,8 +282,8 @@ void LoadInputScript() {
     Script& s = TheScript();
     if (s.loaded) return;
     s.loaded = true;
-    const char* path = std::getenv("YM_INPUT_SCRIPT");
-    if (path == nullptr || *path == '\0') return;
+    const char* path = settings::Text(settings::Id::InputScript);
+    if (*path == '\0') return;
     std::ifstream file(path);
     if (!file) {
         std::fprintf(stderr, "YM_INPUT_SCRIPT: cannot read %s\n", path);

@@ -1,6 +1,7 @@
 #include "platform/host/headless/virtual_clock.h"
 
-#include <cstdlib>
+#include "platform/host/headless/headless_edges.h"
+#include "platform/settings.h"
 
 namespace platform::headless {
 namespace {
@@ -13,16 +14,11 @@ struct Clock {
     TimeListener listeners[kTimeListenerSlots] = {};
 };
 
-std::int64_t EnvNumber(const char* name) {
-    const char* value = std::getenv(name);
-    return value != nullptr ? std::strtoll(value, nullptr, 10) : 0;
-}
-
 Clock& TheClock() {
     static Clock clock = [] {
         Clock c;
-        c.start = static_cast<std::uint32_t>(EnvNumber("YM_CLOCK_START"));
-        c.calendarStart = EnvNumber("YM_TIME");
+        c.start = static_cast<std::uint32_t>(settings::Number(settings::Id::ClockStart));
+        c.calendarStart = settings::Number(settings::Id::Time);
         return c;
     }();
     return clock;
@@ -72,5 +68,20 @@ void AdvanceMs(std::uint32_t ms) {
 void SetTimeListener(int slot, TimeListener listener) {
     if (slot >= 0 && slot < kTimeListenerSlots) TheClock().listeners[slot] = listener;
 }
+
+namespace {
+
+std::int64_t Calendar() {
+    return CalendarTime();
+}
+
+// A busy wait moves time by one millisecond per step, so it ends.
+void Idle() {
+    AdvanceMs(1);
+}
+
+}  // namespace
+
+const host::ClockEdge kClockEdge = {.ticks = Now, .calendarTime = Calendar, .idle = Idle};
 
 }  // namespace platform::headless

@@ -4,13 +4,13 @@
 
 #include <cstdint>
 
-#include "platform/audio/audio_edge.h"
 #include "platform/audio/mixer.h"
+#include "platform/host/sdl/sdl_window.h"
 
 namespace platform::sdl {
 namespace {
 
-SDL_AudioDeviceID gDevice = 0;
+SDL_AudioDeviceID gSdlAudioDevice = 0;
 int gChannels = 2;
 
 void Pull(void*, Uint8* stream, int length) {
@@ -19,7 +19,7 @@ void Pull(void*, Uint8* stream, int length) {
 }
 
 bool Open(std::uint32_t rate, int channels) {
-    if (gDevice != 0) return true;
+    if (gSdlAudioDevice != 0) return true;
     if (SDL_WasInit(SDL_INIT_AUDIO) == 0 && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     SDL_AudioSpec want = {};
     want.freq = static_cast<int>(rate);
@@ -30,16 +30,16 @@ bool Open(std::uint32_t rate, int channels) {
     gChannels = channels;
     SDL_AudioSpec have = {};
     // No changes allowed: SDL converts to whatever the hardware takes.
-    gDevice = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
-    if (gDevice == 0) return false;
-    SDL_PauseAudioDevice(gDevice, 0);
+    gSdlAudioDevice = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    if (gSdlAudioDevice == 0) return false;
+    SDL_PauseAudioDevice(gSdlAudioDevice, 0);
     return true;
 }
 
 void Close() {
     // Returns after the callback has finished for good.
-    if (gDevice != 0) SDL_CloseAudioDevice(gDevice);
-    gDevice = 0;
+    if (gSdlAudioDevice != 0) SDL_CloseAudioDevice(gSdlAudioDevice);
+    gSdlAudioDevice = 0;
 }
 
 void WaitMs(std::uint32_t ms) {
@@ -47,10 +47,7 @@ void WaitMs(std::uint32_t ms) {
 }
 
 }  // namespace
+
+const audio::AudioEdge kAudioEdge = {.open = Open, .close = Close, .waitMs = WaitMs};
+
 }  // namespace platform::sdl
-
-namespace platform::audio {
-
-const AudioEdge kSdlAudio = {sdl::Open, sdl::Close, sdl::WaitMs};
-
-}  // namespace platform::audio

@@ -6,7 +6,6 @@
 
 #include <cstdio>
 
-#include "platform/display/display_edge.h"
 #include "platform/host/sdl/sdl_window.h"
 
 namespace platform::sdl {
@@ -25,7 +24,7 @@ struct SdlDisplay {
     bool vsyncHonoured = false;
 };
 
-SdlDisplay gDisplay;
+SdlDisplay gSdlDisplay;
 
 Uint32 TextureFormat(const display::PixelFormat& format) {
     switch (format.id) {
@@ -48,66 +47,70 @@ Uint64 RefreshPeriod() {
 }
 
 void Close() {
-    if (gDisplay.texture != nullptr) SDL_DestroyTexture(gDisplay.texture);
-    if (gDisplay.renderer != nullptr) SDL_DestroyRenderer(gDisplay.renderer);
-    gDisplay = SdlDisplay{};
+    if (gSdlDisplay.texture != nullptr) SDL_DestroyTexture(gSdlDisplay.texture);
+    if (gSdlDisplay.renderer != nullptr) SDL_DestroyRenderer(gSdlDisplay.renderer);
+    gSdlDisplay = SdlDisplay{};
 }
 
 bool Open(int width, int height, const display::PixelFormat& format) {
     Close();
     SDL_Window* window = TheWindow();
     if (window == nullptr) return false;
-    gDisplay.renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
-    if (gDisplay.renderer == nullptr) {
+    gSdlDisplay.renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
+    if (gSdlDisplay.renderer == nullptr) {
         std::fprintf(stderr, "quorvel: no renderer for the window: %s\n", SDL_GetError());
         return false;
     }
-    gDisplay.texture = SDL_CreateTexture(gDisplay.renderer, TextureFormat(format),
-                                         SDL_TEXTUREACCESS_STREAMING, width, height);
-    if (gDisplay.texture == nullptr) {
+    gSdlDisplay.texture = SDL_CreateTexture(gSdlDisplay.renderer, TextureFormat(format),
+                                            SDL_TEXTUREACCESS_STREAMING, width, height);
+    if (gSdlDisplay.texture == nullptr) {
         std::fprintf(stderr, "quorvel: no texture for the frames: %s\n", SDL_GetError());
         Close();
         return false;
     }
-    gDisplay.width = width;
-    gDisplay.height = height;
+    gSdlDisplay.width = width;
+    gSdlDisplay.height = height;
     return true;
 }
 
 void WaitVerticalBlank() {
     // With vsync working the present that follows waits for the blank.
-    if (gDisplay.vsyncHonoured) return;
+    if (gSdlDisplay.vsyncHonoured) return;
     const Uint64 frequency = SDL_GetPerformanceFrequency();
     const Uint64 period = RefreshPeriod();
     Uint64 now = SDL_GetPerformanceCounter();
-    if (gDisplay.nextTick == 0 || now > gDisplay.nextTick + period) gDisplay.nextTick = now;
-    gDisplay.nextTick += period;
-    while ((now = SDL_GetPerformanceCounter()) < gDisplay.nextTick) {
-        const Uint64 leftMs = (gDisplay.nextTick - now) * 1000 / frequency;
+    if (gSdlDisplay.nextTick == 0 || now > gSdlDisplay.nextTick + period)
+        gSdlDisplay.nextTick = now;
+    gSdlDisplay.nextTick += period;
+    while ((now = SDL_GetPerformanceCounter()) < gSdlDisplay.nextTick) {
+        const Uint64 leftMs = (gSdlDisplay.nextTick - now) * 1000 / frequency;
         if (leftMs > 1) SDL_Delay(static_cast<Uint32>(leftMs - 1));
     }
 }
 
 void Show(const display::Surface& frame) {
-    if (gDisplay.texture == nullptr) return;
-    SDL_UpdateTexture(gDisplay.texture, nullptr, frame.pixels, frame.pitch);
-    SDL_RenderClear(gDisplay.renderer);
-    SDL_RenderCopy(gDisplay.renderer, gDisplay.texture, nullptr, nullptr);
+    if (gSdlDisplay.texture == nullptr) return;
+    SDL_UpdateTexture(gSdlDisplay.texture, nullptr, frame.pixels, frame.pitch);
+    SDL_RenderClear(gSdlDisplay.renderer);
+    SDL_RenderCopy(gSdlDisplay.renderer, gSdlDisplay.texture, nullptr, nullptr);
     const Uint64 before = SDL_GetPerformanceCounter();
-    SDL_RenderPresent(gDisplay.renderer);
+    SDL_RenderPresent(gSdlDisplay.renderer);
     // Over the first frames, find out whether the present blocks for the
     // refresh (a quarter of a period or more, most of the time).
-    if (gDisplay.measuredPresents < 60) {
-        if (SDL_GetPerformanceCounter() - before > RefreshPeriod() / 4) ++gDisplay.slowPresents;
-        if (++gDisplay.measuredPresents == 60) gDisplay.vsyncHonoured = gDisplay.slowPresents > 45;
+    if (gSdlDisplay.measuredPresents < 60) {
+        if (SDL_GetPerformanceCounter() - before > RefreshPeriod() / 4) ++gSdlDisplay.slowPresents;
+        if (++gSdlDisplay.measuredPresents == 60)
+            gSdlDisplay.vsyncHonoured = gSdlDisplay.slowPresents > 45;
     }
 }
 
 }  // namespace
+
+const display::DisplayEdge kDisplayEdge = {
+    .open = Open,
+    .close = Close,
+    .waitVerticalBlank = WaitVerticalBlank,
+    .show = Show,
+};
+
 }  // namespace platform::sdl
-
-namespace platform::display {
-
-const DisplayEdge kSdlDisplay = {sdl::Open, sdl::Close, sdl::WaitVerticalBlank, sdl::Show};
-
-}  // namespace platform::display

@@ -3,15 +3,13 @@
 #include "platform/host/sdl/sdl_window.h"
 
 #include <cstdio>
-#include <ctime>
 
-#include "platform/host/host.h"
 #include "platform/input_events.h"
 
 namespace platform::sdl {
 namespace {
 
-SDL_Window* gWindow = nullptr;
+SDL_Window* gSdlWindow = nullptr;
 bool gVideoTried = false;
 bool gVideoUp = false;
 
@@ -72,28 +70,28 @@ bool OpenWindow(const char* titleUtf8, int x, int y, int w, int h, bool* noDispl
         return false;
     }
     // A fixed-size window: no resize handles and so no maximise.
-    gWindow = SDL_CreateWindow(titleUtf8, x, y, w, h, SDL_WINDOW_SHOWN);
-    if (gWindow == nullptr) return false;
-    SDL_SetWindowResizable(gWindow, SDL_FALSE);
+    gSdlWindow = SDL_CreateWindow(titleUtf8, x, y, w, h, SDL_WINDOW_SHOWN);
+    if (gSdlWindow == nullptr) return false;
+    SDL_SetWindowResizable(gSdlWindow, SDL_FALSE);
     int cx = 0, cy = 0;
-    SDL_GetWindowPosition(gWindow, &cx, &cy);
+    SDL_GetWindowPosition(gSdlWindow, &cx, &cy);
     input::Moved(cx, cy);
     return true;
 }
 
 void CloseWindow() {
-    if (gWindow != nullptr) SDL_DestroyWindow(gWindow);
-    gWindow = nullptr;
+    if (gSdlWindow != nullptr) SDL_DestroyWindow(gSdlWindow);
+    gSdlWindow = nullptr;
 }
 
 void RaiseWindow() {
-    if (gWindow == nullptr) return;
-    SDL_RestoreWindow(gWindow);
-    SDL_RaiseWindow(gWindow);
+    if (gSdlWindow == nullptr) return;
+    SDL_RestoreWindow(gSdlWindow);
+    SDL_RaiseWindow(gSdlWindow);
 }
 
 void SetTopmost() {
-    if (gWindow != nullptr) SDL_SetWindowAlwaysOnTop(gWindow, SDL_TRUE);
+    if (gSdlWindow != nullptr) SDL_SetWindowAlwaysOnTop(gSdlWindow, SDL_TRUE);
 }
 
 void PumpEvents(int waitMs) {
@@ -106,16 +104,13 @@ void PumpEvents(int waitMs) {
     while (SDL_PollEvent(&e) != 0) Deliver(e);
 }
 
-std::uint32_t Ticks() {
-    return SDL_GetTicks();
-}
-
-std::int64_t Calendar() {
-    return static_cast<std::int64_t>(std::time(nullptr));
-}
-
-void Idle() {
-    SDL_Delay(0);
+// Any thread: an event of our own ends SDL_WaitEventTimeout at once; Deliver
+// has nothing to do for it.
+void Wake() {
+    if (!gVideoUp) return;
+    SDL_Event e{};
+    e.type = SDL_USEREVENT;
+    SDL_PushEvent(&e);
 }
 
 void DesktopSize(int* width, int* height) {
@@ -143,16 +138,16 @@ void WarpCursor(int desktopX, int desktopY) {
 }
 
 void ConfineCursor(const RECT* rect) {
-    if (gWindow == nullptr) return;
+    if (gSdlWindow == nullptr) return;
     if (rect == nullptr) {
-        SDL_SetWindowMouseRect(gWindow, nullptr);
+        SDL_SetWindowMouseRect(gSdlWindow, nullptr);
         return;
     }
     int wx = 0, wy = 0;
-    SDL_GetWindowPosition(gWindow, &wx, &wy);
+    SDL_GetWindowPosition(gSdlWindow, &wx, &wy);
     const SDL_Rect r{rect->left - wx, rect->top - wy, rect->right - rect->left,
                      rect->bottom - rect->top};
-    SDL_SetWindowMouseRect(gWindow, &r);
+    SDL_SetWindowMouseRect(gSdlWindow, &r);
 }
 
 void EnableTextInput(bool on) {
@@ -175,7 +170,7 @@ int MessageBoxEdge(const char* text, const char* caption, std::uint32_t style) {
     SDL_MessageBoxData box{};
     box.flags =
         (style & 0xF0) == MB_ICONQUESTION ? SDL_MESSAGEBOX_INFORMATION : SDL_MESSAGEBOX_WARNING;
-    box.window = gWindow;
+    box.window = gSdlWindow;
     box.title = caption;
     box.message = text;
     box.numbuttons = question ? 2 : 1;
@@ -196,8 +191,25 @@ void Beep() {
 
 }  // namespace
 
+const host::WindowEdge kWindowEdge = {
+    .openWindow = OpenWindow,
+    .closeWindow = CloseWindow,
+    .raiseWindow = RaiseWindow,
+    .setTopmost = SetTopmost,
+    .pumpEvents = PumpEvents,
+    .wake = Wake,
+    .desktopSize = DesktopSize,
+    .showCursor = ShowCursorEdge,
+    .cursorPos = CursorPos,
+    .warpCursor = WarpCursor,
+    .confineCursor = ConfineCursor,
+    .enableTextInput = EnableTextInput,
+    .messageBox = MessageBoxEdge,
+    .beep = Beep,
+};
+
 SDL_Window* TheWindow() {
-    return gWindow;
+    return gSdlWindow;
 }
 
 bool EnsureVideo() {
@@ -220,14 +232,3 @@ bool EnsureVideo() {
 }
 
 }  // namespace platform::sdl
-
-namespace platform::host {
-
-const WindowEdge kSdlWindow = {
-    sdl::OpenWindow,    sdl::CloseWindow,     sdl::RaiseWindow,    sdl::SetTopmost,
-    sdl::PumpEvents,    sdl::Ticks,           sdl::Calendar,       sdl::Idle,
-    sdl::DesktopSize,   sdl::ShowCursorEdge,  sdl::CursorPos,      sdl::WarpCursor,
-    sdl::ConfineCursor, sdl::EnableTextInput, sdl::MessageBoxEdge, sdl::Beep,
-};
-
-}  // namespace platform::host

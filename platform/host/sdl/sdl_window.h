@@ -1,11 +1,23 @@
-// The SDL host's window, for the other SDL edge pieces (display, audio).
+// The SDL host's edges, and its window for the other SDL edge pieces
+// (display, audio).
 #pragma once
 
 #include <SDL.h>
 
 #include <cstdint>
 
+#include "platform/audio/audio_edge.h"
+#include "platform/clock_edge.h"
+#include "platform/display/display_edge.h"
+#include "platform/window_edge.h"
+
 namespace platform::sdl {
+
+// The edges of the SDL backend's row (sdl_backend.cpp).
+extern const host::WindowEdge kWindowEdge;
+extern const host::ClockEdge kClockEdge;
+extern const display::DisplayEdge kDisplayEdge;
+extern const audio::AudioEdge kAudioEdge;
 
 // The one window, or nullptr before it opens and after it closes.
 SDL_Window* TheWindow();

@@ -1,0 +1,47 @@
+# The layer rule, checked at build time: every #include in lib/, game/ and
+# shell/ names either a header of the C++ standard library (<cstdio>, <vector>)
+# or one of the project's own ("platform/window.h"). SDL, FreeType, fontconfig,
+# FluidSynth, POSIX and C-style headers belong to platform/ alone.
+# Run as: cmake -DROOT=<source dir> -P check_layers.cmake
+cmake_minimum_required(VERSION 3.25)
+
+set(standard_headers
+  algorithm any array atomic barrier bit bitset charconv chrono compare complex concepts
+  condition_variable coroutine deque exception execution expected filesystem format
+  forward_list fstream functional future initializer_list iomanip ios iosfwd iostream
+  istream iterator latch limits list locale map memory memory_resource mutex new numbers
+  numeric optional ostream queue random ranges ratio regex scoped_allocator semaphore set
+  shared_mutex source_location span sstream stack stdexcept stop_token streambuf string
+  string_view syncstream system_error thread tuple type_traits typeindex typeinfo
+  unordered_map unordered_set utility valarray variant vector version
+  cassert cctype cerrno cfenv cfloat cinttypes climits clocale cmath csetjmp csignal
+  cstdarg cstddef cstdint cstdio cstdlib cstring ctime cuchar cwchar cwctype)
+set(own_roots lib game shell platform)
+
+set(violations "")
+foreach(layer lib game shell)
+  file(GLOB_RECURSE files ${ROOT}/${layer}/*.cpp ${ROOT}/${layer}/*.h)
+  foreach(file IN LISTS files)
+    file(STRINGS ${file} lines REGEX "^[ \t]*#[ \t]*include")
+    foreach(line IN LISTS lines)
+      file(RELATIVE_PATH shown ${ROOT} ${file})
+      if(line MATCHES "<([^>]+)>")
+        if(NOT CMAKE_MATCH_1 IN_LIST standard_headers)
+          string(APPEND violations "  ${shown}: <${CMAKE_MATCH_1}>\n")
+        endif()
+      elseif(line MATCHES "\"([^/\"]+)/[^\"]*\"")
+        if(NOT CMAKE_MATCH_1 IN_LIST own_roots)
+          string(APPEND violations "  ${shown}: ${CMAKE_MATCH_0}\n")
+        endif()
+      else()
+        string(APPEND violations "  ${shown}: ${line} (name headers from the source root)\n")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+
+if(violations)
+  message(FATAL_ERROR
+    "lib/, game/ and shell/ may include only standard C++ headers and the project's own; "
+    "put the rest behind platform/:\n${violations}")
+endif()
