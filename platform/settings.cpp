@@ -1,13 +1,13 @@
 // The settings table and its checks.
 #include "platform/settings.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "platform/host/host.h"
 
@@ -45,7 +45,7 @@ const char* CheckTime(const char* value) {
     std::int64_t n = 0;
     // Up to the last second of the year 9999, which every calendar routine takes.
     return ParseNumber(value, 0, 253402300799ll, &n) ? nullptr
-                                                      : "is a whole number of seconds since 1970";
+                                                     : "is a whole number of seconds since 1970";
 }
 
 const char* CheckDepth(const char* value) {
@@ -79,23 +79,23 @@ const char* CheckNewFile(const char* value) {
 
 constexpr Row kRows[] = {
     {Id::Host, "YM_HOST", "sdl", CheckHost,
-     "`sdl` (a real window) or `headless` (no display, scripted input)"},
+     "`sdl` (a real window) or `headless` (no display: virtual clock, scripted input)"},
     {Id::InputScript, "YM_INPUT_SCRIPT", "", CheckAnything,
-     "input script file of the headless host (below)"},
+     "headless: the input script file (below)"},
     {Id::ClockStart, "YM_CLOCK_START", "0", CheckClockStart,
-     "start value of the headless millisecond counter, e.g. `4294967000` to cross its wrap"},
+     "headless: start value of the millisecond counter, e.g. `4294967000` to cross its wrap"},
     {Id::Time, "YM_TIME", "0", CheckTime,
-     "headless calendar time in seconds since 1970, so `srand(time)` is reproducible"},
+     "headless: calendar time in seconds since 1970, so `srand(time)` is reproducible"},
     {Id::DisplayDepth, "YM_DISPLAY_DEPTH", "16", CheckDepth,
      "bits per pixel of the desktop: 15, 16, 24 or 32"},
     {Id::AudioDevice, "YM_AUDIO_DEVICE", "default", CheckAudioDevice,
-     "`none` runs as a machine without a sound card (the sound module stays off)"},
+     "`default`, or `none` to run as a machine without a sound card (the sound module stays off)"},
     {Id::AudioCapture, "YM_AUDIO_CAPTURE", "", CheckNewFile,
      "headless: write everything mixed to this 16-bit stereo WAVE file when the program ends"},
     {Id::LockDir, "YM_LOCK_DIR", "", CheckDirectory,
-     "where the single-instance lock lives (default `$XDG_RUNTIME_DIR`, else `/tmp`)"},
+     "where the single-instance lock lives (unset: `$XDG_RUNTIME_DIR`, else `/tmp`)"},
     {Id::SystemDir, "YM_SYSTEM_DIR", "", CheckDirectory,
-     "the system directory of the save-root pointer file (default `$XDG_CONFIG_HOME`, else "
+     "where the save-root pointer file is looked for (unset: `$XDG_CONFIG_HOME`, else "
      "`~/.config`)"},
 };
 

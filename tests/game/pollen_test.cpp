@@ -177,4 +177,26 @@ TEST_F(PollenTest, ResetGamesClearsThePollenGameButLeavesTheMochiTimers) {
     EXPECT_EQ(Scene, 1);
 }
 
+// A scripted click at a new position moves the pointer there first, as a
+// real pointer would: the grain under the click is hit, not whatever lies
+// under the pointer's previous position.
+class PollenScriptedClick : public PollenTest {
+  protected:
+    void SetUp() override {
+        test::UseInputScript("1 move 10 10\n3 click 104 104\n");
+        PollenTest::SetUp();
+    }
+};
+
+TEST_F(PollenScriptedClick, TheGrainUnderTheClickedPositionIsHit) {
+    Place(3, 2, 100, 100, true);
+    for (int frame = 0; frame < 5 && ymSystem::Input.leftClick == 0; ++frame) {
+        platform::WaitForVerticalBlank();
+        test::HandleMessages();
+    }
+    ASSERT_EQ(ymSystem::Input.leftClick, 1);
+    HitPollen();
+    EXPECT_EQ(Grain(3).visible, 0);
+}
+
 }  // namespace

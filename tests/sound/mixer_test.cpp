@@ -10,6 +10,7 @@
 #include "lib/sound/playback.h"
 #include "lib/sound/sound_device.h"
 #include "lib/sound/sound_objects.h"
+#include "platform/audio/mixer.h"
 #include "platform/host/headless/headless_audio.h"
 #include "sound_fixture.h"
 
@@ -38,6 +39,44 @@ std::size_t SoundingLength(const std::vector<std::int16_t>& v) {
 }
 
 class Mixer : public SoundTest {};
+
+// A rendering source that adds one value to every sample and notes the
+// format it was asked for.
+struct Adder {
+    float value;
+    std::uint32_t rate = 0;
+    int channels = 0;
+    static void Render(float* mix, int frames, std::uint32_t rate, int channels, void* context) {
+        auto* self = static_cast<Adder*>(context);
+        self->rate = rate;
+        self->channels = channels;
+        for (int i = 0; i < frames * channels; ++i) mix[i] += self->value;
+    }
+};
+
+TEST_F(Mixer, ARenderingSourceIsMixedBesideTheBuffersAndClippedWithThem) {
+    const int slot = ymSound::LoadObject(
+        WriteProgramFile("flat.wav", MakeWave({}, Constant(8000, 1000))).c_str(), 1);
+    ASSERT_GE(slot, 0);
+    Adder adder{500.0f};
+    const int handle = platform::audio::AddMixSource(Adder::Render, &adder);
+    ASSERT_GE(handle, 0);
+    ymSound::Play(slot, -1);
+    Advance(3);
+    for (std::int16_t v : Captured()) ASSERT_EQ(v, 1500);
+    EXPECT_EQ(adder.rate, 44100u);
+    EXPECT_EQ(adder.channels, 2);
+
+    adder.value = 40000.0f;  // past full scale together with the buffer
+    ClearCapture();
+    Advance(1);
+    for (std::int16_t v : Captured()) ASSERT_EQ(v, 32767);
+
+    platform::audio::RemoveMixSource(handle);
+    ClearCapture();
+    Advance(1);
+    for (std::int16_t v : Captured()) ASSERT_EQ(v, 1000);
+}
 
 TEST_F(Mixer, PlayedVoiceProducesTheFileSamples) {
     struct Case {

@@ -73,8 +73,7 @@ void StartCaptureFile() {
     gCapture.path = path;
     gCapture.file = std::fopen(path, "wb");
     if (gCapture.file == nullptr) {
-        std::fprintf(stderr, "YM_AUDIO_CAPTURE: cannot write %s: %s\n", path,
-                     std::strerror(errno));
+        std::fprintf(stderr, "YM_AUDIO_CAPTURE: cannot write %s: %s\n", path, std::strerror(errno));
         return;
     }
     WriteHeader();

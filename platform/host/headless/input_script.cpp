@@ -205,8 +205,19 @@ void Parse(std::istream& in) {
                      [](const Event& x, const Event& y) { return x.frame < y.frame; });
 }
 
+// Moves the pointer and tells the window where it really is (a confined
+// pointer stops at the confinement's edge).
+void MovePointer(int x, int y) {
+    PointerMovedTo(x, y);
+    const POINT p = PointerClientPos();
+    input::MouseMove(p.x, p.y);
+}
+
+// A real pointer cannot press a button somewhere it has not moved to: a
+// button at a new position sends the move first, as the window system does.
 void Button(int button, bool down, const Event& e) {
-    if (e.hasPosition) PointerMovedTo(e.a, e.b);
+    const POINT before = PointerClientPos();
+    if (e.hasPosition && (e.a != before.x || e.b != before.y)) MovePointer(e.a, e.b);
     const POINT p = PointerClientPos();
     input::MouseButton(button, down, p.x, p.y);
 }
@@ -222,14 +233,9 @@ void Apply(const Event& e) {
             if (e.a == VK_MENU) SetAltHeld(false);
             input::KeyUp(static_cast<std::uint32_t>(e.a), alt);
             break;
-        case Op::Move: {
-            // A confined pointer stops at the confinement's edge, and the
-            // window hears of where it really is.
-            PointerMovedTo(e.a, e.b);
-            const POINT p = PointerClientPos();
-            input::MouseMove(p.x, p.y);
+        case Op::Move:
+            MovePointer(e.a, e.b);
             break;
-        }
         case Op::LeftDown:
             Button(1, true, e);
             break;
