@@ -50,4 +50,17 @@ bool IsCp932LeadByte(unsigned char byte) {
     return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
 }
 
+void UpperCaseCp932(char* text) {
+    if (text == nullptr) return;
+    for (char* p = text; *p != '\0'; ++p) {
+        const auto byte = static_cast<unsigned char>(*p);
+        if (IsCp932LeadByte(byte)) {
+            if (p[1] == '\0') return;
+            ++p;  // the trail byte belongs to the character
+        } else if (byte >= 'a' && byte <= 'z') {
+            *p = static_cast<char>(byte - 'a' + 'A');
+        }
+    }
+}
+
 }  // namespace platform

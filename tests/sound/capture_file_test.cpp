@@ -20,7 +20,8 @@ using soundtest::Sine;
 using soundtest::WriteProgramFile;
 
 std::uint32_t Read32(const std::vector<std::uint8_t>& b, std::size_t at) {
-    return b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) | (static_cast<std::uint32_t>(b[at + 3]) << 24);
+    return b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) |
+           (static_cast<std::uint32_t>(b[at + 3]) << 24);
 }
 
 std::uint32_t Read16(const std::vector<std::uint8_t>& b, std::size_t at) {
@@ -54,8 +55,8 @@ TEST_F(CaptureFile, HoldsEverythingTheDeviceMixedOnceTheOutputCloses) {
     EXPECT_EQ(std::memcmp(file.data(), "RIFF", 4), 0);
     EXPECT_EQ(std::memcmp(file.data() + 8, "WAVEfmt ", 8), 0);
     EXPECT_EQ(Read32(file, 4), file.size() - 8);
-    EXPECT_EQ(Read16(file, 20), 1u);   // PCM
-    EXPECT_EQ(Read16(file, 22), 2u);   // stereo
+    EXPECT_EQ(Read16(file, 20), 1u);  // PCM
+    EXPECT_EQ(Read16(file, 22), 2u);  // stereo
     EXPECT_EQ(Read32(file, 24), 44100u);
     EXPECT_EQ(Read16(file, 34), 16u);
     EXPECT_EQ(Read32(file, 40), file.size() - 44);
