@@ -67,17 +67,18 @@ void DrawBackground() {
 
     const int top = static_cast<int>(scrollY);
     Draw(clipLeft, clipTop, scrollImage, 0, top, clipRight - clipLeft, top + clipBottom - clipTop);
+    // Up and down scroll slowly, left and right fast.
     switch (ymSystem::Input.scrollKey) {
-        case 0x26:
+        case platform::VK_UP:
             scrollY -= frameTime * 100;
             break;
-        case 0x25:
+        case platform::VK_LEFT:
             scrollY -= frameTime * 300;
             break;
-        case 0x28:
+        case platform::VK_DOWN:
             scrollY += frameTime * 100;
             break;
-        case 0x27:
+        case platform::VK_RIGHT:
             scrollY += frameTime * 300;
             break;
         default:
