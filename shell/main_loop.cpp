@@ -1,6 +1,7 @@
 #include "shell/main_loop.h"
 
 #include "game/scenes.h"
+#include "lib/draw/draw_state.h"
 #include "lib/draw/present.h"
 #include "lib/system/app_state.h"
 #include "lib/system/pacing.h"

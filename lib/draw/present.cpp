@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "lib/draw/blit.h"
+#include "lib/draw/draw_state.h"
 #include "lib/draw/objects.h"
-#include "lib/draw/screen.h"
 #include "lib/system/app_state.h"
 #include "lib/system/pacing.h"
 #include "platform/display/blit.h"
@@ -15,20 +15,6 @@
 namespace ymDraw {
 
 namespace dd = platform::display;
-
-int backgroundOn = 0;
-int transitionLevel = 0;
-int transitionDirection = 0;
-int transitionImage = 0;
-int scrollImage = 0;
-int tileImage = 0;
-int scrollLimit = 0;
-float scrollY = 0;
-float tileOffsetX = 0;
-float tileOffsetY = 0;
-int waitVBlank = 1;
-platform::RECT frameRect = {};
-platform::RECT presentRect = {};
 
 namespace {
 

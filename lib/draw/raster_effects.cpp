@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "lib/draw/blit.h"
-#include "lib/draw/screen.h"
+#include "lib/draw/draw_state.h"
 #include "lib/system/pacing.h"
 
 namespace ymDraw {

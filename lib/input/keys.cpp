@@ -2,7 +2,7 @@
 
 #include <cstdarg>
 
-#include "lib/draw/present.h"
+#include "lib/draw/draw_state.h"
 #include "lib/system/app_state.h"
 #include "lib/system/release.h"
 #include "platform/window.h"

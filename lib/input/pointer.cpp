@@ -1,6 +1,6 @@
 #include "lib/input/pointer.h"
 
-#include "lib/draw/screen.h"
+#include "lib/draw/draw_state.h"
 #include "lib/system/app_state.h"
 #include "platform/window.h"
 

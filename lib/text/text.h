@@ -62,7 +62,7 @@ void PutText(int x, int y, const char* text);
 void DrawTextBox(int left, int top, int right, int bottom, const char* text, int align);
 int MeasureTextBox(int left, int top, int right, int bottom, const char* text);
 
-// The smooth-text scope: double height, on the font buffer sprite (object 3).
+// The smooth-text scope: double height, on the font buffer sprite (kFontBufferSprite).
 void BeginSmoothText(int face, int size);
 void BeginSmoothTextFace(const char* faceName, int size);
 void EndSmoothText();

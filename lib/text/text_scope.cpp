@@ -4,8 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "lib/draw/objects.h"
-#include "lib/draw/screen.h"
+#include "lib/draw/draw_state.h"
 #include "lib/system/bounded_text.h"
 #include "lib/text/text.h"
 #include "platform/gdi/font.h"
@@ -18,8 +17,6 @@ TextContextState TextContext = {};
 namespace {
 
 namespace gdi = platform::gdi;
-
-constexpr int kFontBufferSprite = 3;
 
 // The face name for a selector; other selectors keep the last name.
 void SetFace(int face) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "lib/draw/draw_state.h"
 #include "lib/draw/objects.h"
 #include "lib/draw/screen.h"
 #include "lib/text/text.h"
