@@ -7,12 +7,11 @@
 #include "lib/draw/draw_state.h"
 #include "lib/system/bounded_text.h"
 #include "lib/text/text.h"
+#include "lib/text/text_state.h"
 #include "platform/gdi/font.h"
 #include "platform/gdi/text_surface.h"
 
 namespace ymDraw {
-
-TextContextState TextContext = {};
 
 namespace {
 
