@@ -3,6 +3,7 @@
 #include "shell/window_proc.h"
 
 #include "lib/draw/draw_state.h"
+#include "lib/input/input_state.h"
 #include "lib/input/keys.h"
 #include "lib/input/pointer.h"
 #include "lib/system/app_state.h"
