@@ -8,7 +8,6 @@
 #include "lib/draw/draw_state.h"
 #include "lib/draw/objects.h"
 #include "lib/system/app_state.h"
-#include "lib/system/pacing.h"
 #include "platform/display/blit.h"
 #include "platform/display/display.h"
 

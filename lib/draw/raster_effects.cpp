@@ -6,7 +6,7 @@
 
 #include "lib/draw/blit.h"
 #include "lib/draw/draw_state.h"
-#include "lib/system/pacing.h"
+#include "lib/system/app_state.h"
 
 namespace ymDraw {
 

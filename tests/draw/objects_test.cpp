@@ -8,7 +8,7 @@
 #include "draw/draw_fixture.h"
 #include "lib/draw/blit.h"
 #include "lib/draw/draw_state.h"
-#include "lib/system/error.h"
+#include "lib/system/app_state.h"
 
 namespace {
 
