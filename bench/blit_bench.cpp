@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "lib/draw/blit.h"
+#include "lib/draw/draw_state.h"
 #include "lib/draw/objects.h"
 #include "lib/draw/present.h"
 #include "lib/draw/screen.h"

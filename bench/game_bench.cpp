@@ -26,11 +26,11 @@ void OpenWindow() {
     setenv("YM_HOST", "headless", 1);
     ymSystem::InitState();
     platform::RegisterWindowClass(kWindowClass, WindowProc, platform::CS_DBLCLKS);
-    ymSystem::App.defaultWidth = 400;
-    ymSystem::App.defaultHeight = 400;
+    ymSystem::App.defaultWidth = kClientSize;
+    ymSystem::App.defaultHeight = kClientSize;
     ymSystem::App.fullScreen = 0;
     ymSystem::App.window =
-        platform::CreateMainWindow(kWindowClass, kWindowTitle, 0, 0, 0, 400, 400);
+        platform::CreateMainWindow(kWindowClass, kWindowTitle, 0, 0, 0, kClientSize, kClientSize);
 }
 
 // Every slot in the air, spread over the left part of the picture, away
@@ -79,7 +79,7 @@ void BM_PollenFrameFullAir(benchmark::State& state) {
             Sprites.meter.width = 0;
             state.ResumeTiming();
         }
-        Scene = 3;
+        Scene = kScenePollen;
         ymSystem::Input.leftClick = 1;  // the click test runs over every grain too
         PollenScene();
     }

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 
+#include "lib/draw/draw_state.h"
 #include "lib/draw/screen.h"
 #include "lib/text/text.h"
 #include "platform/display/surface.h"

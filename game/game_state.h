@@ -8,10 +8,24 @@
 
 inline constexpr int kPollenSlots = 601;
 
+// The mochi game's two state machines; each state has its own picture.
+enum PounderState : int {
+    kPounderIdle = 0,
+    kPounderRaised = 1,
+    kPounderStriking = 2,
+    kPounderDown = 3,
+    kPounderStates = 4,
+};
+enum PartnerState : int {
+    kPartnerWaiting = 0,
+    kPartnerTurning = 1,
+    kPartnerStates = 2,
+};
+
 struct GameSprites {
     Sprite gameClear;
-    Sprite pounder[4];  // by pounder state: idle, raised, striking, down
-    Sprite partner[2];  // by partner state: waiting, turning
+    Sprite pounder[kPounderStates];  // by pounder state
+    Sprite partner[kPartnerStates];  // by partner state
     Sprite gameOver;
     Sprite pollenBackground;
     Sprite pollen[kPollenSlots];
@@ -30,10 +44,10 @@ struct PollenGame {
 };
 
 struct MochiGame {
-    int level;  // 1, 2 or 3
-    int pounderState;
+    int level;         // 1, 2 or 3
+    int pounderState;  // a PounderState
     int pounderTimer;
-    int partnerState;
+    int partnerState;  // a PartnerState
     int partnerTimer;
     int turnCount;
     std::uint8_t resultFlag;  // 1 when the result screen was reached from this game

@@ -5,17 +5,7 @@
 #include "lib/draw/blit.h"
 #include "lib/draw/present.h"
 #include "lib/input/keys.h"
-#include "lib/system/app_state.h"
 #include "lib/text/text.h"
-
-namespace {
-
-void MoveTo(int scene) {
-    Scene = scene;
-    ymSystem::App.previousScene = 0;
-}
-
-}  // namespace
 
 void TitleScene() {
     ymDraw::ClearScreen();
@@ -25,10 +15,10 @@ void TitleScene() {
     // '3' is accepted and changes nothing, so the key is used up.
     switch (ymSystem::WaitKey('1', '2', '3', 0)) {
         case '1':
-            MoveTo(5);
+            GoTo(kSceneMochiLevel);
             break;
         case '2':
-            MoveTo(6);
+            GoTo(kScenePollenLevel);
             break;
         default:
             break;
@@ -43,7 +33,7 @@ void MochiLevelScene() {
     const int code = ymSystem::WaitKey('1', '2', '3', 0);
     if (code >= '1' && code <= '3') {
         Mochi.level = code - '0';
-        MoveTo(2);
+        GoTo(kSceneMochi);
     }
 }
 
@@ -55,6 +45,6 @@ void PollenLevelScene() {
     const int code = ymSystem::WaitKey('1', '2', '3', 0);
     if (code >= '1' && code <= '3') {
         Pollen.count = kCounts[code - '1'];
-        MoveTo(3);
+        GoTo(kScenePollen);
     }
 }

@@ -11,11 +11,9 @@
 #include "lib/input/keys.h"
 #include "lib/system/app_state.h"
 #include "lib/text/text.h"
+#include "platform/win_types.h"
 
 namespace {
-
-enum PounderState { kIdle = 0, kRaised = 1, kStriking = 2, kDown = 3 };
-enum PartnerState { kWaiting = 0, kTurning = 1 };
 
 int LevelIndex() {
     return Mochi.level >= 1 && Mochi.level <= 3 ? Mochi.level - 1 : 0;
@@ -27,11 +25,11 @@ void UpdatePartner() {
     --Mochi.partnerTimer;
     if (Mochi.partnerTimer < 0) {
         // While waiting the timer runs on below 0, so a click is taken at once.
-        if (Mochi.partnerState == kWaiting && ymSystem::Input.leftClick != 0) {
-            Mochi.partnerState = kTurning;
+        if (Mochi.partnerState == kPartnerWaiting && ymSystem::Input.leftClick != 0) {
+            Mochi.partnerState = kPartnerTurning;
             Mochi.partnerTimer = kPartnerTurnTimer[LevelIndex()];
-        } else if (Mochi.partnerState == kTurning) {
-            Mochi.partnerState = kWaiting;
+        } else if (Mochi.partnerState == kPartnerTurning) {
+            Mochi.partnerState = kPartnerWaiting;
             ++Mochi.turnCount;
         }
     }
@@ -42,26 +40,26 @@ void UpdatePounder() {
     --Mochi.pounderTimer;
     if (Mochi.pounderTimer < 0) {
         switch (Mochi.pounderState) {
-            case kIdle:
+            case kPounderIdle:
                 if (std::rand() % 4 == 1) {
-                    Mochi.pounderState = kRaised;
+                    Mochi.pounderState = kPounderRaised;
                     Mochi.pounderTimer = kPounderRaisedTimer[LevelIndex()];
                 } else {
                     Mochi.pounderTimer = kPounderIdleRetryTimer;
                 }
                 break;
-            case kRaised:
+            case kPounderRaised:
                 // One time in three the mallet goes back without striking.
-                Mochi.pounderState = std::rand() % 3 == 1 ? kIdle : kStriking;
+                Mochi.pounderState = std::rand() % 3 == 1 ? kPounderIdle : kPounderStriking;
                 Mochi.pounderTimer = kPounderStrikingTimer[LevelIndex()];
                 break;
-            case kStriking:
-                Mochi.pounderState = kDown;
+            case kPounderStriking:
+                Mochi.pounderState = kPounderDown;
                 Mochi.pounderTimer = kPounderDownTimer;
                 break;
             default:
                 // Back to idle with the timer still below 0: the next frame decides.
-                Mochi.pounderState = kIdle;
+                Mochi.pounderState = kPounderIdle;
                 break;
         }
     }
@@ -74,10 +72,9 @@ void MochiScene() {
     ymDraw::PrintTextF(60, 15, "合いの手回数：%d 回", Mochi.turnCount);
     UpdatePartner();
     UpdatePounder();
-    if (Mochi.pounderState == kDown && Mochi.partnerState == kTurning) {
+    if (Mochi.pounderState == kPounderDown && Mochi.partnerState == kPartnerTurning) {
         Mochi.resultFlag = 1;
-        Scene = 4;
-        ymSystem::App.previousScene = 0;
+        GoTo(kSceneResult);
     }
     ymDraw::Present();
 }
@@ -86,6 +83,6 @@ void ResultScene() {
     ymDraw::ClearScreenWhite();
     DrawSprite(&Sprites.gameOver);
     if (Mochi.resultFlag == 1) ymDraw::PrintTextF(60, 15, "合いの手回数：%d 回", Mochi.turnCount);
-    if (ymSystem::WaitKey(13, 0) != 0) ResetGames();
+    if (ymSystem::WaitKey(static_cast<int>(platform::VK_RETURN), 0) != 0) ResetGames();
     ymDraw::Present();
 }

@@ -14,6 +14,7 @@
 #include "lib/sound/playback.h"
 #include "lib/system/app_state.h"
 #include "lib/text/text.h"
+#include "platform/win_types.h"
 
 namespace {
 
@@ -36,10 +37,10 @@ bool InNose(const Sprite& grain) {
 void StartHeight(const Kind& kind, Sprite* grain) {
     switch (kind.kind) {
         case 1:
-            grain->y = std::rand() % 400;
+            grain->y = std::rand() % kClientSize;
             break;
         case 2:
-            grain->baseY = std::rand() % 400;
+            grain->baseY = std::rand() % kClientSize;
             grain->phase = 0.0;
             grain->y = grain->baseY;
             break;
@@ -78,7 +79,7 @@ void MoveKind(const Kind& kind) {
         if (grain.kind != kind.kind || grain.visible != 1) continue;
         if (std::rand() % kind.stepDivisor == kind.stepValue) {
             grain.x += 3;
-            if (grain.x >= 400) grain.visible = 0;  // left the picture
+            if (grain.x >= kClientSize) grain.visible = 0;  // left the window
             StepVertically(kind, &grain);
         }
         DrawSprite(&grain);
@@ -139,41 +140,15 @@ void PollenScene() {
     if (ymSystem::Input.leftClick != 0) HitPollen();
     ymDraw::PrintText(10, 0, "飛んでくる花粉をクリックで落とせ！鼻に入ったらゲームオーバー");
     ymDraw::PrintText(10, 387, "↑このメーターが満タンになったらゲームクリア！");
-    if (Pollen.gameOver != 0) {
-        Scene = 4;
-        ymSystem::App.previousScene = 0;
-    }
+    if (Pollen.gameOver != 0) GoTo(kSceneResult);
     // A clear in the same frame as a game over wins.
-    if (Sprites.meter.width == kMeterFull) {
-        Scene = 7;
-        ymSystem::App.previousScene = 0;
-    }
+    if (Sprites.meter.width == kMeterFull) GoTo(kSceneClear);
     ymDraw::Present();
 }
 
 void ClearScene() {
     ymDraw::ClearScreenWhite();
     DrawSprite(&Sprites.gameClear);
-    if (ymSystem::WaitKey(13, 0) != 0) ResetGames();
+    if (ymSystem::WaitKey(static_cast<int>(platform::VK_RETURN), 0) != 0) ResetGames();
     ymDraw::Present();
-}
-
-void ResetGames() {
-    Mochi.pounderState = 0;
-    Mochi.partnerState = 0;
-    Mochi.turnCount = 0;
-    Mochi.resultFlag = 0;
-    // The pounder's and the partner's timers carry over into the next game.
-    Pollen.frameCounter = 0;
-    Sprites.meter.width = 0;
-    Pollen.gameOver = 0;
-    for (int slot = 0; slot <= Pollen.count; ++slot) {
-        Sprite& grain = Sprites.pollen[slot];
-        grain.visible = 0;
-        grain.x = 0;
-        grain.y = 0;
-    }
-    Pollen.count = 0;
-    Scene = 1;
-    ymSystem::App.previousScene = 0;
 }

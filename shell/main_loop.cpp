@@ -1,6 +1,7 @@
 #include "shell/main_loop.h"
 
 #include "game/scenes.h"
+#include "lib/draw/draw_state.h"
 #include "lib/draw/present.h"
 #include "lib/system/app_state.h"
 #include "lib/system/pacing.h"
@@ -10,24 +11,24 @@
 using ymSystem::App;
 using ymSystem::Input;
 
-SceneFunction SceneTable[8] = {
+// In SceneNumber order, from 0 (no scene) to kLastScene.
+SceneFunction SceneTable[kLastScene + 1] = {
     nullptr,     TitleScene,      MochiScene,       PollenScene,
     ResultScene, MochiLevelScene, PollenLevelScene, ClearScene,
 };
 
 namespace {
 
-// The window size chosen at start-up, for the cursor test.
-constexpr int kClientSize = 400;
-
 void RunScene() {
     if (ymDraw::transitionDirection == 1) {
         // A closing transition runs instead of the scene, one step per frame.
         ymDraw::Present();
+        // Not a GoTo: the previous scene stays, so sceneChanged is set only
+        // when the pending scene is another one.
         if (ymDraw::transitionDirection == 0) Scene = App.pendingScene;
         return;
     }
-    if (Scene >= 1 && Scene <= 7) SceneTable[Scene]();
+    if (Scene >= kSceneTitle && Scene <= kLastScene) SceneTable[Scene]();
 }
 
 void KeepSceneBookkeeping() {

@@ -16,13 +16,6 @@
 using namespace platform;
 using ymSystem::App;
 
-namespace {
-
-constexpr int kClientWidth = 400;
-constexpr int kClientHeight = 400;
-
-}  // namespace
-
 int WinMain(void* instance, void*, const char* commandLine, int showCommand) {
     char title[ymSystem::kTextBufferSize];
     ymSystem::CopyBounded(title, sizeof title, kWindowTitle);
@@ -33,15 +26,14 @@ int WinMain(void* instance, void*, const char* commandLine, int showCommand) {
 
     RegisterWindowClass(kWindowClass, WindowProc, CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS);
     App.fullScreen = 0;
-    App.defaultWidth = kClientWidth;
-    App.defaultHeight = kClientHeight;
+    App.defaultWidth = kClientSize;
+    App.defaultHeight = kClientSize;
     App.cursorClipFlag = 0;
 
-    const int width = GetSystemMetrics(SM_CXBORDER) + kClientWidth + GetSystemMetrics(SM_CXEDGE) +
+    const int width = GetSystemMetrics(SM_CXBORDER) + kClientSize + GetSystemMetrics(SM_CXEDGE) +
                       GetSystemMetrics(SM_CXDLGFRAME);
-    const int height = GetSystemMetrics(SM_CYCAPTION) + kClientHeight +
-                       GetSystemMetrics(SM_CYEDGE) + GetSystemMetrics(SM_CYBORDER) +
-                       GetSystemMetrics(SM_CYDLGFRAME);
+    const int height = GetSystemMetrics(SM_CYCAPTION) + kClientSize + GetSystemMetrics(SM_CYEDGE) +
+                       GetSystemMetrics(SM_CYBORDER) + GetSystemMetrics(SM_CYDLGFRAME);
     const int x = (GetSystemMetrics(SM_CXSCREEN) - width) / 2;
     const int y = (GetSystemMetrics(SM_CYSCREEN) - height) / 2;
     App.window = CreateMainWindow(kWindowClass, title, WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, x,

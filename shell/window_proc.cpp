@@ -2,8 +2,8 @@
 // activation and the window's position, and runs the close sequence.
 #include "shell/window_proc.h"
 
-#include "lib/draw/present.h"
-#include "lib/draw/screen.h"
+#include "lib/draw/draw_state.h"
+#include "lib/input/input_state.h"
 #include "lib/input/keys.h"
 #include "lib/input/pointer.h"
 #include "lib/system/app_state.h"

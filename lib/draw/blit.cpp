@@ -5,16 +5,14 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "lib/draw/draw_state.h"
 #include "lib/draw/objects.h"
-#include "lib/draw/screen.h"
 #include "platform/display/blit.h"
 #include "platform/gdi/bitmap.h"
 
 namespace ymDraw {
 
 namespace dd = platform::display;
-
-std::int32_t clipLeft = 0, clipTop = 0, clipRight = 0, clipBottom = 0;
 
 namespace {
 
@@ -76,12 +74,12 @@ void Stretch(int x, int y, int object, int l, int t, int r, int b, int width, in
     // Without a scaling display: stretch into the buffer sprite through the
     // device contexts (cut at its edges, keeping the scale), then a clipped
     // copy from there (so at most the screen's size).
-    platform::gdi::StretchBlt(ImageObjects[0].surface, 0, 0, width, height, SurfaceOf(object), l, t,
-                              r - l, b - t);
+    platform::gdi::StretchBlt(ImageObjects[kBufferSprite].surface, 0, 0, width, height,
+                              SurfaceOf(object), l, t, r - l, b - t);
     if (keyed) {
-        Draw(x, y, 0, 0, 0, width, height);
+        Draw(x, y, kBufferSprite, 0, 0, width, height);
     } else {
-        DrawOpaque(x, y, 0, 0, 0, width, height);
+        DrawOpaque(x, y, kBufferSprite, 0, 0, width, height);
     }
 }
 

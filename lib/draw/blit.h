@@ -2,13 +2,9 @@
 // fills and the row-by-row raster effects.
 #pragma once
 
-#include <cstdint>
-
 namespace ymDraw {
 
 // The clip window: left and top inclusive, right and bottom exclusive.
-extern std::int32_t clipLeft, clipTop, clipRight, clipBottom;
-
 void SetClipWindow(int left, int top, int right, int bottom);
 void Draw(int x, int y, int object, int left, int top, int right, int bottom);
 void DrawOpaque(int x, int y, int object, int left, int top, int right, int bottom);

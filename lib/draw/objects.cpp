@@ -14,10 +14,6 @@ namespace ymDraw {
 
 namespace dd = platform::display;
 
-ImageObject ImageObjects[kObjectSlots] = {};
-std::int32_t keyColor = 0;
-std::int32_t keyFromCorner = 0;
-
 namespace {
 
 using ymSystem::CopyBounded;

@@ -1,32 +1,15 @@
-// Image objects: the fixed table of 1024 slots of surfaces with their names,
-// loading BMP files into slots and the source colour keys.
+// Image objects: loading BMP files into the slots of the image object table
+// (lib/draw/draw_state.h), blank objects, releasing and the source colour keys.
 #pragma once
 
 #include <cstdint>
 
+#include "lib/draw/draw_state.h"
 #include "platform/display/surface.h"
 
 namespace ymDraw {
 
-inline constexpr int kObjectSlots = 1024;
-inline constexpr int kFirstLoadSlot = 4;  // 0 to 3 are the internal objects
 inline constexpr int kMaxObjectName = 30;
-
-struct ImageObject {
-    platform::display::Surface* surface;
-    char name[32];  // empty = free; "*" = blank object
-    std::int32_t fromPack;
-    std::int32_t reloadMode;
-    std::int32_t colorKey;  // 0x00BBGGRR, or -1 for the top-left pixel
-    std::uint16_t width;
-    std::uint16_t height;
-};
-
-extern ImageObject ImageObjects[kObjectSlots];
-
-// Colour key given to newly loaded or created objects.
-extern std::int32_t keyColor;
-extern std::int32_t keyFromCorner;
 
 int LoadObject(const char* name, int memoryMode);
 int CreateObject(int width, int height, int memoryMode);

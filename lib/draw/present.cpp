@@ -5,30 +5,15 @@
 #include <cmath>
 
 #include "lib/draw/blit.h"
+#include "lib/draw/draw_state.h"
 #include "lib/draw/objects.h"
-#include "lib/draw/screen.h"
 #include "lib/system/app_state.h"
-#include "lib/system/pacing.h"
 #include "platform/display/blit.h"
 #include "platform/display/display.h"
 
 namespace ymDraw {
 
 namespace dd = platform::display;
-
-int backgroundOn = 0;
-int transitionLevel = 0;
-int transitionDirection = 0;
-int transitionImage = 0;
-int scrollImage = 0;
-int tileImage = 0;
-int scrollLimit = 0;
-float scrollY = 0;
-float tileOffsetX = 0;
-float tileOffsetY = 0;
-int waitVBlank = 1;
-platform::RECT frameRect = {};
-platform::RECT presentRect = {};
 
 namespace {
 
@@ -67,17 +52,18 @@ void DrawBackground() {
 
     const int top = static_cast<int>(scrollY);
     Draw(clipLeft, clipTop, scrollImage, 0, top, clipRight - clipLeft, top + clipBottom - clipTop);
+    // Up and down scroll slowly, left and right fast.
     switch (ymSystem::Input.scrollKey) {
-        case 0x26:
+        case platform::VK_UP:
             scrollY -= frameTime * 100;
             break;
-        case 0x25:
+        case platform::VK_LEFT:
             scrollY -= frameTime * 300;
             break;
-        case 0x28:
+        case platform::VK_DOWN:
             scrollY += frameTime * 100;
             break;
-        case 0x27:
+        case platform::VK_RIGHT:
             scrollY += frameTime * 300;
             break;
         default:

@@ -2,28 +2,7 @@
 // the vertical-blank switch and the screenshot.
 #pragma once
 
-#include "platform/win_types.h"
-
 namespace ymDraw {
-
-// View-scroll mode: while on, key presses move the view, not the game.
-extern int backgroundOn;
-// Screen transition: level runs while not 0; direction +1 is a closing one.
-extern int transitionLevel;
-extern int transitionDirection;
-extern int transitionImage;
-extern int scrollImage;
-extern int tileImage;
-extern int scrollLimit;
-extern float scrollY;
-extern float tileOffsetX;
-extern float tileOffsetY;
-extern int waitVBlank;
-
-// The back surface's part that is shown, and where the frame goes on the
-// desktop: the client area, right and bottom exclusive.
-extern platform::RECT frameRect;
-extern platform::RECT presentRect;
 
 // Ends a frame: overlays, the vertical-blank wait, the copy to the window.
 void Present();

@@ -5,8 +5,8 @@
 #include <cstdlib>
 
 #include "lib/draw/blit.h"
-#include "lib/draw/screen.h"
-#include "lib/system/pacing.h"
+#include "lib/draw/draw_state.h"
+#include "lib/system/app_state.h"
 
 namespace ymDraw {
 

@@ -1,5 +1,6 @@
 // ymDraw::Release: every image object, the clipper, the surfaces and the
 // display object, at shutdown.
+#include "lib/draw/draw_state.h"
 #include "lib/draw/objects.h"
 #include "lib/draw/screen.h"
 #include "lib/system/app_state.h"

@@ -2,8 +2,7 @@
 // of the display is made usable again. Object pixels are not reloaded here
 // yet; a restored object shows undefined pixels until it is loaded again.
 #include "lib/draw/blit.h"
-#include "lib/draw/objects.h"
-#include "lib/draw/screen.h"
+#include "lib/draw/draw_state.h"
 
 namespace ymDraw {
 

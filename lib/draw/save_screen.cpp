@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "lib/draw/draw_state.h"
 #include "lib/draw/present.h"
 #include "lib/draw/screen.h"
 #include "lib/system/paths.h"

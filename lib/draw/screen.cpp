@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "lib/draw/blit.h"
+#include "lib/draw/draw_state.h"
 #include "lib/draw/objects.h"
 #include "lib/draw/present.h"
 #include "lib/draw/tables.h"
@@ -22,18 +23,6 @@ namespace ymDraw {
 
 namespace dd = platform::display;
 
-int screenWidth = 0;
-int screenHeight = 0;
-dd::Surface* primarySurface = nullptr;
-dd::Surface* backSurface = nullptr;
-dd::Clipper* clipper = nullptr;
-int displayCreated = 0;
-int acceleratedDevice = 0;
-int stretchSupported = 0;
-int preferredDepth = 16;
-int secondDepth = 0;
-int thirdDepth = 0;
-
 namespace {
 
 constexpr char kOperation[] = "ymDraw::Screen";
@@ -43,7 +32,8 @@ struct InternalSlot {
     const char* failure;
 };
 
-constexpr InternalSlot kInternalSlots[4] = {
+// By slot: kBufferSprite, kScreenSprite, kFontSprite, kFontBufferSprite.
+constexpr InternalSlot kInternalSlots[kFirstLoadSlot] = {
     {"内部用１", "Bufferスプライトが生成できません"},
     {"内部用２", "Screenスプライトが生成できません"},
     {"内部用３", "Fontスプライトが生成できません"},
@@ -164,9 +154,11 @@ int Screen(int width, int height, int memoryMode) {
 
     // 12, 13. The internal image objects.
     if (memoryMode == 3) memoryFlag = dd::DDSCAPS_SYSTEMMEMORY;
-    for (int slot = 0; slot < 4; ++slot) {
+    // The font sprites are in system memory whatever the mode.
+    for (int slot = kBufferSprite; slot <= kFontBufferSprite; ++slot) {
+        const bool fontSprite = slot == kFontSprite || slot == kFontBufferSprite;
         const std::uint32_t caps =
-            (slot < 2 ? memoryFlag : dd::DDSCAPS_SYSTEMMEMORY) | dd::DDSCAPS_OFFSCREENPLAIN;
+            (fontSprite ? dd::DDSCAPS_SYSTEMMEMORY : memoryFlag) | dd::DDSCAPS_OFFSCREENPLAIN;
         if (!CreateInternalSlot(slot, caps)) {
             return Fail(kInternalSlots[slot].failure, dd::DDERR_OUTOFMEMORY);
         }

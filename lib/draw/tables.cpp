@@ -4,19 +4,10 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "lib/draw/screen.h"
+#include "lib/draw/draw_state.h"
 #include "lib/draw/tables.h"
 
 namespace ymDraw {
-
-PixelFormatInfo ScreenPixelFormat = {};
-std::int32_t SineTable[kSineEntries] = {};
-SplitPixel PixelSplitTable[65536] = {};
-std::uint16_t FadeMixTable[3 * 32 * 32 * 32] = {};
-std::uint16_t AddMixTable[3 * 32 * 32 * 32] = {};
-std::uint16_t SubtractTable[3 * 32 * 32] = {};
-std::uint16_t GreyTable[94] = {};
-std::uint8_t NoiseTable[kNoiseEntries] = {};
 
 namespace {
 

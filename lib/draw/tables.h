@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "lib/draw/screen.h"
+#include "lib/draw/draw_state.h"
 
 namespace ymDraw {
 

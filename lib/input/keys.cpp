@@ -2,15 +2,13 @@
 
 #include <cstdarg>
 
-#include "lib/draw/present.h"
+#include "lib/draw/draw_state.h"
+#include "lib/input/input_state.h"
 #include "lib/system/app_state.h"
 #include "lib/system/release.h"
 #include "platform/window.h"
 
 namespace ymSystem {
-
-int InputSuspended = 0;
-int AltMode = 0;
 
 namespace {
 

@@ -5,11 +5,6 @@
 
 namespace ymSystem {
 
-// 1 while input is routed away from the game (only the captured key is kept).
-extern int InputSuspended;
-// 0: every system key is swallowed; 2: only Alt itself; other: passed on.
-extern int AltMode;
-
 // The common path of a key press (the window procedure's WM_KEYDOWN).
 void OnKeyDown(int virtualKey);
 void SetActive(int flag);

@@ -1,12 +1,11 @@
 #include "lib/input/pointer.h"
 
-#include "lib/draw/screen.h"
+#include "lib/draw/draw_state.h"
+#include "lib/input/input_state.h"
 #include "lib/system/app_state.h"
 #include "platform/window.h"
 
 namespace ymSystem {
-
-int CursorConfined = 0;
 
 void SetMousePos(int x, int y) {
     const platform::POINT origin = platform::ClientOrigin();

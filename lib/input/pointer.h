@@ -3,9 +3,6 @@
 
 namespace ymSystem {
 
-// 1 while a confinement rectangle is in force.
-extern int CursorConfined;
-
 // Moves the pointer to a client position.
 void SetMousePos(int x, int y);
 // Confines the pointer to a desktop rectangle (right and bottom exclusive).

@@ -4,7 +4,7 @@
 
 #include "lib/sound/playback.h"
 #include "lib/sound/voice_select.h"
-#include "lib/system/pacing.h"
+#include "lib/system/app_state.h"
 
 namespace ymSound {
 namespace {

@@ -1,6 +1,6 @@
 // The sound module's state: the device, the 70-slot sound object table and
 // the rebuild flags. One instance, read and written directly by the module's
-// operations.
+// operations. Each entry says its start-up value and what sets or resets it.
 #pragma once
 
 #include <cstdint>
@@ -56,17 +56,27 @@ struct SoundObject {
     StreamState Stream;
 };
 
+// Start-up all 0 (every slot free); ResetObjects (run by Screen) empties
+// every slot; LoadObject fills one, ReleaseObject empties one; Init forgets
+// the voices' buffers and Release frees them, both keeping the objects.
 extern SoundObject SoundObjects[kSoundObjectCount];
 
 // 1 once the device exists; while 0 loads and playback return at once.
+// Start-up 0; Init sets 1, or 0 when there is no sound output; Release
+// leaves it, so Restore can rebuild.
 extern int SoundOn;
 // 1 while Restore or SelectFormat rebuilds the objects in place.
+// Start-up 0; the rebuild sets it for its duration; Init sets 0.
 extern int Reloading;
-// The slot a loader fills.
+// The slot a loader fills. Start-up -1; LoadObject picks the lowest free
+// slot; the rebuild sets each slot it reloads.
 extern int CurrentSlot;
+// The device and its primary buffer. Start-up nullptr; Init makes them;
+// Release frees them and sets them back to nullptr.
 extern platform::audio::SoundDevice* Device;
 extern platform::audio::SoundBuffer* PrimaryBuffer;
-// Program directory + the name given to SetPack; empty until set.
+// Program directory + the name given to SetPack. Start-up empty; the sound
+// packs, which set it, are not part of the module yet.
 extern char CurrentPackPath[kPathBytes];
 
 // True for a slot number inside the table that holds an object.

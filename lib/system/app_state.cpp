@@ -1,8 +1,8 @@
+// The application's and the system module's state, with its start-up values.
 #include "lib/system/app_state.h"
 
 #include <cstring>
 
-#include "lib/system/pacing.h"
 #include "platform/clock.h"
 
 int Scene = 0;
@@ -11,6 +11,11 @@ namespace ymSystem {
 
 AppState App;
 InputState Input;
+int ErrorFlag = 0;
+int ImeEnabled = 1;
+float FrameTime = 0.0f;
+std::uint32_t LastFrameStart = 0;
+std::uint32_t WaitSlots[kWaitSlotCount] = {};
 
 void InitState() {
     std::memset(&App, 0, sizeof App);

@@ -1,6 +1,9 @@
-// The application's global state: the window, the scene bookkeeping and the
-// input state the window procedure writes between frames. One instance, read
-// and written directly by the shell and the library, as a single-window game is.
+// The application's global state and the system module's: the window, the
+// scene bookkeeping, the input state the window procedure writes between
+// frames, the error flag, the input method switch and the frame pacing. One
+// instance, read and written directly by the shell and the library, as a
+// single-window game is. Each entry says its start-up value and what sets or
+// resets it.
 #pragma once
 
 #include <cstdint>
@@ -9,12 +12,17 @@
 #include "platform/win_types.h"
 
 // The main loop's current screen, 1 to 7; 0 before the game has loaded.
+// Start-up 0; InitState sets 0; the game changes it; the main loop takes
+// App.pendingScene when a closing transition ends.
 extern int Scene;
 
 namespace ymSystem {
 
 inline constexpr int kTextBufferSize = 256;
 
+// Start-up all 0; InitState sets all 0 but blink 1, blinkDeadline a second
+// from now, fullScreen 1 and cursorShown 1; WinMain and the window procedure
+// fill in the rest.
 struct AppState {
     platform::HWND window;
     void* instance;
@@ -40,7 +48,7 @@ struct AppState {
 };
 
 // Written by the window procedure; the one-frame flags are cleared at the end
-// of every frame.
+// of every frame. Start-up all 0; InitState sets all 0.
 struct InputState {
     int mouseX, mouseY;
     int previousMouseX, previousMouseY;
@@ -61,7 +69,30 @@ struct InputState {
 extern AppState App;
 extern InputState Input;
 
-// Sets every piece of state above to its start-up value.
+// The sticky error flag: set by every report (Error), cleared only by screen
+// set-up (Screen). Start-up 0.
+extern int ErrorFlag;
+
+// 1 while the input method editor is on. Start-up 1; set by EnableIme
+// (WinMain turns it off).
+extern int ImeEnabled;
+
+// Seconds the last frame took; every time-based feature multiplies by it.
+// Start-up 0; InitState and ResetFrameTime (WinMain, activation, Delay) set
+// 0; UpdateFrameTime measures it at the start of every frame.
+extern float FrameTime;
+// Millisecond count at which the frame time was last measured. Start-up 0;
+// InitState, ResetFrameTime and UpdateFrameTime set it to the clock's count.
+extern std::uint32_t LastFrameStart;
+
+// Deadlines in milliseconds: 1 to 10 are the public slots, 11 belongs to Delay.
+// Start-up all 0; SetWait and InitWait set one public slot, Delay sets 11;
+// Screen makes 1 to 11 pending (ResetWaitSlots).
+inline constexpr int kWaitSlotCount = 12;
+inline constexpr std::uint32_t kWaitPending = 999999999;
+extern std::uint32_t WaitSlots[kWaitSlotCount];
+
+// Sets App, Input, Scene and the frame time to their start-up values.
 void InitState();
 
 }  // namespace ymSystem

@@ -10,8 +10,6 @@
 
 namespace ymSystem {
 
-int ErrorFlag = 0;
-
 namespace {
 
 constexpr char kErrorCaption[] = "エラー発生";

@@ -3,9 +3,6 @@
 
 namespace ymSystem {
 
-// The sticky error flag: set by every report, cleared only by screen set-up.
-extern int ErrorFlag;
-
 // Beeps, shows "operation : message" in a system-modal warning box titled
 // "エラー発生", sets the error flag and returns 0. The platform result code is
 // taken and not shown.

@@ -6,8 +6,6 @@
 
 namespace ymSystem {
 
-int ImeEnabled = 1;
-
 int CheckMutex(const char* title) {
     CopyBounded(App.mutexName, sizeof App.mutexName, title);
     AppendBounded(App.mutexName, sizeof App.mutexName, ":YmMutex");

@@ -9,6 +9,5 @@ int CheckMutex(const char* title);
 
 // Switches the input method editor on (1) or off (0) for the program.
 void EnableIme(int flag);
-extern int ImeEnabled;
 
 }  // namespace ymSystem

@@ -1,13 +1,10 @@
 #include "lib/system/pacing.h"
 
+#include "lib/system/app_state.h"
 #include "lib/system/error.h"
 #include "platform/clock.h"
 
 namespace ymSystem {
-
-float FrameTime = 0.0f;
-std::uint32_t LastFrameStart = 0;
-std::uint32_t WaitSlots[kWaitSlotCount] = {};
 
 namespace {
 

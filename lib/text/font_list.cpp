@@ -5,11 +5,10 @@
 
 #include "lib/system/bounded_text.h"
 #include "lib/text/text.h"
+#include "lib/text/text_state.h"
 #include "platform/gdi/font_catalog.h"
 
 namespace ymDraw {
-
-FontListState FontList = {};
 
 int EnumFontsProc(const char* faceName, std::uint8_t charset, void* /*data*/) {
     if (FontList.count >= kFontListCapacity) return 0;

@@ -1,48 +1,13 @@
 // Text: the font list, the one text scope (a font selected into a surface's
-// device context) and the plain text operations that draw through it.
+// device context) and the plain text operations that draw through it. Their
+// state is in lib/text/text_state.h.
 #pragma once
 
 #include <cstdint>
 
-#include "platform/display/surface.h"
-#include "platform/gdi/font_types.h"
-#include "platform/gdi/text_dc.h"
 #include "platform/win_types.h"
 
 namespace ymDraw {
-
-// The one text scope. A scope holds a surface's context from a Begin
-// operation to the matching End operation.
-struct TextContextState {
-    platform::gdi::TextDC* dc;              // the context held, or nullptr
-    platform::gdi::HFONT font;              // made by the last Begin
-    platform::gdi::HFONT previousFont;      // the context's font before it
-    platform::gdi::LOGFONT* description;    // allocated by InitFonts, reused by every Begin
-    std::int32_t fontHeight;                // last height asked for (doubled for smooth text)
-    platform::COLORREF textColor;           // 0x00BBGGRR
-    platform::COLORREF backColor;           // also the shadow colour of rendered text
-    int autoShow;                           // 1 after InitFonts; owned by rendered text
-    platform::display::Surface* dcSurface;  // whose context is held
-};
-extern TextContextState TextContext;
-
-inline constexpr int kFontListCapacity = 200;
-
-struct FontEntry {
-    char name[36];      // at most 31 bytes and the NUL
-    std::int32_t kind;  // -1 empty, 1 Shift-JIS face, 3 symbol face, 2 other
-    std::uint8_t charset;
-};
-
-struct FontListState {
-    FontEntry entries[kFontListCapacity];
-    std::int32_t count;
-};
-extern FontListState FontList;
-
-// The rectangle of the last DrawTextBox / MeasureTextBox (adjusted by the
-// measure).
-extern platform::RECT TextBoxRect;
 
 // Start-up (by Screen, after the back surface exists) and shutdown.
 void InitFonts();
@@ -62,7 +27,7 @@ void PutText(int x, int y, const char* text);
 void DrawTextBox(int left, int top, int right, int bottom, const char* text, int align);
 int MeasureTextBox(int left, int top, int right, int bottom, const char* text);
 
-// The smooth-text scope: double height, on the font buffer sprite (object 3).
+// The smooth-text scope: double height, on the font buffer sprite (kFontBufferSprite).
 void BeginSmoothText(int face, int size);
 void BeginSmoothTextFace(const char* faceName, int size);
 void EndSmoothText();

@@ -4,11 +4,10 @@
 #include <cstring>
 
 #include "lib/text/text.h"
+#include "lib/text/text_state.h"
 #include "platform/text_encoding.h"
 
 namespace ymDraw {
-
-platform::RECT TextBoxRect = {};
 
 namespace {
 

@@ -4,22 +4,18 @@
 #include <cstdint>
 #include <cstring>
 
-#include "lib/draw/objects.h"
-#include "lib/draw/screen.h"
+#include "lib/draw/draw_state.h"
 #include "lib/system/bounded_text.h"
 #include "lib/text/text.h"
+#include "lib/text/text_state.h"
 #include "platform/gdi/font.h"
 #include "platform/gdi/text_surface.h"
 
 namespace ymDraw {
 
-TextContextState TextContext = {};
-
 namespace {
 
 namespace gdi = platform::gdi;
-
-constexpr int kFontBufferSprite = 3;
 
 // The face name for a selector; other selectors keep the last name.
 void SetFace(int face) {

@@ -14,6 +14,7 @@
 
 #include "assets/asset_files.h"
 #include "lib/draw/blit.h"
+#include "lib/draw/draw_state.h"
 #include "lib/draw/objects.h"
 #include "lib/draw/screen.h"
 #include "lib/sound/sound_device.h"

@@ -4,6 +4,7 @@
 
 #include "draw/draw_fixture.h"
 #include "lib/draw/blit.h"
+#include "lib/draw/draw_state.h"
 #include "platform/display/display.h"
 
 namespace {

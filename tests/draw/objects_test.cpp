@@ -7,7 +7,8 @@
 
 #include "draw/draw_fixture.h"
 #include "lib/draw/blit.h"
-#include "lib/system/error.h"
+#include "lib/draw/draw_state.h"
+#include "lib/system/app_state.h"
 
 namespace {
 

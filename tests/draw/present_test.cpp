@@ -7,6 +7,7 @@
 
 #include "draw/draw_fixture.h"
 #include "lib/draw/blit.h"
+#include "lib/draw/draw_state.h"
 #include "lib/draw/present.h"
 #include "lib/system/app_state.h"
 #include "lib/system/pacing.h"

@@ -9,6 +9,7 @@
 #include "draw/draw_fixture.h"
 #include "game/game_state.h"
 #include "game/scenes.h"
+#include "lib/draw/draw_state.h"
 #include "lib/draw/screen.h"
 #include "lib/system/app_state.h"
 #include "platform/input_events.h"

@@ -1,6 +1,7 @@
 // The key wait and the key poll over the window procedure's state.
 #include <gtest/gtest.h>
 
+#include "lib/draw/draw_state.h"
 #include "lib/draw/screen.h"
 #include "lib/input/keys.h"
 #include "lib/input/pointer.h"

@@ -8,6 +8,7 @@
 #include "lib/sound/playback.h"
 #include "lib/sound/sound_device.h"
 #include "lib/sound/sound_objects.h"
+#include "lib/system/app_state.h"
 #include "lib/system/pacing.h"
 #include "sound_fixture.h"
 

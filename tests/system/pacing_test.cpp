@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 
+#include "lib/system/app_state.h"
 #include "lib/system/error.h"
 #include "lib/system/pacing.h"
 #include "platform/clock.h"

@@ -7,9 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "lib/draw/draw_state.h"
 #include "lib/draw/objects.h"
 #include "lib/draw/screen.h"
 #include "lib/text/text.h"
+#include "lib/text/text_state.h"
 #include "platform/display/surface.h"
 #include "platform/gdi/bmp_write.h"
 #include "platform/gdi/text_dc.h"

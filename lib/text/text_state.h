@@ -1,0 +1,53 @@
+// The text module's state: the one text scope, the font list and the last
+// text box. One instance, read and written directly by the module's
+// operations. Each entry says its start-up value and what sets or resets it.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/display/surface.h"
+#include "platform/gdi/font_types.h"
+#include "platform/gdi/text_dc.h"
+#include "platform/win_types.h"
+
+namespace ymDraw {
+
+// The one text scope. A scope holds a surface's context from a Begin
+// operation to the matching End operation. Start-up all 0 and nullptr;
+// InitFonts (run by Screen) allocates the description and sets autoShow;
+// each Begin fills the font fields and takes a context, each End gives them
+// back; ReleaseFonts ends an open scope and frees the description.
+struct TextContextState {
+    platform::gdi::TextDC* dc;              // the context held, or nullptr
+    platform::gdi::HFONT font;              // made by the last Begin
+    platform::gdi::HFONT previousFont;      // the context's font before it
+    platform::gdi::LOGFONT* description;    // allocated by InitFonts, reused by every Begin
+    std::int32_t fontHeight;                // last height asked for (doubled for smooth text)
+    platform::COLORREF textColor;           // 0x00BBGGRR, set by SetTextColors
+    platform::COLORREF backColor;           // also the shadow colour of rendered text
+    int autoShow;                           // 1 after InitFonts; owned by rendered text
+    platform::display::Surface* dcSurface;  // whose context is held
+};
+extern TextContextState TextContext;
+
+inline constexpr int kFontListCapacity = 200;
+
+struct FontEntry {
+    char name[36];      // at most 31 bytes and the NUL
+    std::int32_t kind;  // -1 empty, 1 Shift-JIS face, 3 symbol face, 2 other
+    std::uint8_t charset;
+};
+
+// The faces of the system. Start-up all 0 (no entries); InitFonts empties it
+// and lists the faces again.
+struct FontListState {
+    FontEntry entries[kFontListCapacity];
+    std::int32_t count;
+};
+extern FontListState FontList;
+
+// The rectangle of the last DrawTextBox / MeasureTextBox (adjusted by the
+// measure). Start-up empty; set by each of them.
+extern platform::RECT TextBoxRect;
+
+}  // namespace ymDraw
