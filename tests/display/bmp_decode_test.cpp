@@ -13,6 +13,7 @@
 
 #include "display/bmp_builder.h"
 #include "platform/gdi/bitmap.h"
+#include "support/corpus.h"
 #include "support/pictures.h"
 
 namespace {
@@ -331,8 +332,8 @@ std::string CorpusDir() {
 // The good files decode; files that share one reference picture (and are
 // lossless) decode to identical pixels.
 TEST(BmpCorpus, GoodBmpSuiteFilesDecodeAndAgreeWithTheirSiblings) {
+    YM_NEED_CORPUS_FILE("bmpsuite/manifest.tsv");
     const std::string dir = CorpusDir() + "/bmpsuite";
-    if (CorpusDir().empty() || !std::ifstream(dir + "/manifest.tsv")) GTEST_SKIP() << "no corpus";
     std::map<std::string, Decoded> byReference;
     int decoded = 0;
     for (const CorpusEntry& e : Manifest(dir, 1, 3)) {
@@ -354,8 +355,8 @@ TEST(BmpCorpus, GoodBmpSuiteFilesDecodeAndAgreeWithTheirSiblings) {
 }
 
 TEST(BmpCorpus, BadBmpSuiteFilesAreRefusedOrDecodedSafely) {
+    YM_NEED_CORPUS_FILE("bmpsuite/manifest.tsv");
     const std::string dir = CorpusDir() + "/bmpsuite";
-    if (CorpusDir().empty() || !std::ifstream(dir + "/manifest.tsv")) GTEST_SKIP() << "no corpus";
     // These cannot be read as any picture and must be refused; the rest of
     // the bad set (odd densities, wrong size fields) only must not harm us.
     const std::vector<std::string> mustRefuse = {
@@ -374,8 +375,8 @@ TEST(BmpCorpus, BadBmpSuiteFilesAreRefusedOrDecodedSafely) {
 }
 
 TEST(BmpCorpus, ImageMagickVariantsDecodeAndLosslessOnesAgree) {
+    YM_NEED_CORPUS_FILE("bmp-imagemagick/manifest.tsv");
     const std::string dir = CorpusDir() + "/bmp-imagemagick";
-    if (CorpusDir().empty() || !std::ifstream(dir + "/manifest.tsv")) GTEST_SKIP() << "no corpus";
     Decoded reference;
     ASSERT_TRUE(Decode(ReadFile(dir + "/v3_24.bmp"), &reference));
     for (const CorpusEntry& e : Manifest(dir, -1, 4)) {
