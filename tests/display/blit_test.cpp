@@ -4,11 +4,11 @@
 
 #include <cstring>
 #include <random>
-#include <vector>
 
 #include "platform/display/blit.h"
 #include "platform/display/display.h"
 #include "platform/display/surface.h"
+#include "support/pictures.h"
 
 namespace {
 
@@ -16,12 +16,6 @@ namespace dd = platform::display;
 
 const dd::PixelFormat kFormats[] = {dd::kFormat555, dd::kFormat565, dd::kFormat888,
                                     dd::kFormat8888};
-
-// Raw bytes of a surface, padding included.
-std::vector<std::uint8_t> Bytes(const dd::Surface* s) {
-    return std::vector<std::uint8_t>(s->pixels,
-                                     s->pixels + static_cast<std::size_t>(s->pitch) * s->height);
-}
 
 std::uint32_t PixelAt(const dd::Surface* s, int x, int y) {
     std::uint32_t v = 0;
@@ -93,7 +87,8 @@ TEST(Blit, FastCopyMatchesTheReferenceBitForBit) {
                 (round % 2 == 0) ? dd::DDBLTFAST_SRCCOLORKEY : dd::DDBLTFAST_NOCOLORKEY;
             ASSERT_EQ(dd::BltFast(a, x, y, src, &rect, flags | dd::DDBLTFAST_WAIT), dd::DD_OK);
             ASSERT_EQ(dd::BltFastReference(b, x, y, src, &rect, flags), dd::DD_OK);
-            ASSERT_EQ(Bytes(a), Bytes(b)) << "format " << f.bitsPerPixel << " round " << round;
+            ASSERT_TRUE(test::SameSurface("fast_vs_reference", *a, *b))
+                << "format " << f.bitsPerPixel << " round " << round;
             dd::ReleaseSurface(src);
             dd::ReleaseSurface(a);
             dd::ReleaseSurface(b);
@@ -149,7 +144,8 @@ TEST(Blit, RectanglesOutsideASurfaceAreRefusedAndEmptyOnesDrawNothing) {
     dd::Surface* src = dd::CreateSurfaceInFormat(4, 4, dd::DDSCAPS_SYSTEMMEMORY, dd::kFormat565);
     dd::Surface* dst = dd::CreateSurfaceInFormat(4, 4, dd::DDSCAPS_SYSTEMMEMORY, dd::kFormat565);
     std::memset(src->pixels, 0x77, static_cast<std::size_t>(src->pitch) * 4);
-    const auto before = Bytes(dst);
+    dd::Surface* untouched =  // as dst is now: surfaces start as 0
+        dd::CreateSurfaceInFormat(4, 4, dd::DDSCAPS_SYSTEMMEMORY, dd::kFormat565);
     const platform::RECT whole{0, 0, 4, 4};
     const platform::RECT outsideSource{2, 2, 6, 4};
     const platform::RECT inverted{3, 0, 1, 4};
@@ -160,9 +156,10 @@ TEST(Blit, RectanglesOutsideASurfaceAreRefusedAndEmptyOnesDrawNothing) {
     EXPECT_EQ(dd::BltFast(dst, 0, 0, src, &inverted, 0), dd::DDERR_INVALIDRECT);
     EXPECT_EQ(dd::BltFast(dst, 4, 4, src, &empty, 0), dd::DDERR_INVALIDRECT);
     EXPECT_EQ(dd::BltFast(dst, 0, 0, src, &empty, 0), dd::DD_OK);
-    EXPECT_EQ(Bytes(dst), before);
+    EXPECT_TRUE(test::SameSurface("refused_copies", *dst, *untouched));
     dd::ReleaseSurface(src);
     dd::ReleaseSurface(dst);
+    dd::ReleaseSurface(untouched);
 }
 
 TEST(Blit, LostVideoSurfacesAnswerSurfaceLostUntilRestored) {

@@ -13,6 +13,8 @@
 
 #include "display/bmp_builder.h"
 #include "platform/gdi/bitmap.h"
+#include "support/corpus.h"
+#include "support/pictures.h"
 
 namespace {
 
@@ -33,10 +35,7 @@ int IndexAt(int x, int y, int colours) {
     return (x * 7 + y * 3 + x * y) % colours;
 }
 
-struct Decoded {
-    int width = 0, height = 0;
-    std::vector<std::uint32_t> pixels;
-};
+using Decoded = test::Picture;
 
 bool Decode(const std::vector<std::uint8_t>& file, Decoded* out) {
     Bitmap* b = platform::gdi::DecodeBmp(file.data(), file.size());
@@ -193,10 +192,7 @@ TEST(BmpDecode, EveryVariantEqualsTheSamePictureAsTwentyFourBits) {
         ASSERT_TRUE(Decode(test::BuildBmp(v.build()), &actual));
         ASSERT_EQ(actual.width, kW);
         ASSERT_EQ(actual.height, kH);
-        for (std::size_t i = 0; i < expected.pixels.size(); ++i) {
-            ASSERT_EQ(actual.pixels[i], expected.pixels[i])
-                << "first difference at x " << i % kW << ", y " << i / kW;
-        }
+        ASSERT_TRUE(test::SamePicture(v.name, actual, expected));
     }
 }
 
@@ -336,8 +332,8 @@ std::string CorpusDir() {
 // The good files decode; files that share one reference picture (and are
 // lossless) decode to identical pixels.
 TEST(BmpCorpus, GoodBmpSuiteFilesDecodeAndAgreeWithTheirSiblings) {
+    YM_NEED_CORPUS_FILE("bmpsuite/manifest.tsv");
     const std::string dir = CorpusDir() + "/bmpsuite";
-    if (CorpusDir().empty() || !std::ifstream(dir + "/manifest.tsv")) GTEST_SKIP() << "no corpus";
     std::map<std::string, Decoded> byReference;
     int decoded = 0;
     for (const CorpusEntry& e : Manifest(dir, 1, 3)) {
@@ -352,15 +348,15 @@ TEST(BmpCorpus, GoodBmpSuiteFilesDecodeAndAgreeWithTheirSiblings) {
         if (!first) {
             ASSERT_EQ(d.width, it->second.width);
             ASSERT_EQ(d.height, it->second.height);
-            EXPECT_TRUE(d.pixels == it->second.pixels) << "differs from its sibling";
+            EXPECT_TRUE(test::SamePicture(e.file, d, it->second)) << "differs from its sibling";
         }
     }
     EXPECT_GT(decoded, 20);
 }
 
 TEST(BmpCorpus, BadBmpSuiteFilesAreRefusedOrDecodedSafely) {
+    YM_NEED_CORPUS_FILE("bmpsuite/manifest.tsv");
     const std::string dir = CorpusDir() + "/bmpsuite";
-    if (CorpusDir().empty() || !std::ifstream(dir + "/manifest.tsv")) GTEST_SKIP() << "no corpus";
     // These cannot be read as any picture and must be refused; the rest of
     // the bad set (odd densities, wrong size fields) only must not harm us.
     const std::vector<std::string> mustRefuse = {
@@ -379,8 +375,8 @@ TEST(BmpCorpus, BadBmpSuiteFilesAreRefusedOrDecodedSafely) {
 }
 
 TEST(BmpCorpus, ImageMagickVariantsDecodeAndLosslessOnesAgree) {
+    YM_NEED_CORPUS_FILE("bmp-imagemagick/manifest.tsv");
     const std::string dir = CorpusDir() + "/bmp-imagemagick";
-    if (CorpusDir().empty() || !std::ifstream(dir + "/manifest.tsv")) GTEST_SKIP() << "no corpus";
     Decoded reference;
     ASSERT_TRUE(Decode(ReadFile(dir + "/v3_24.bmp"), &reference));
     for (const CorpusEntry& e : Manifest(dir, -1, 4)) {
@@ -394,7 +390,7 @@ TEST(BmpCorpus, ImageMagickVariantsDecodeAndLosslessOnesAgree) {
         // Lossless 24-bit-colour writings of the same source equal the 24-bit file.
         if (e.reference.rfind("0 (0)", 0) == 0 &&
             (e.file.find("24") != std::string::npos || e.file.find("32") != std::string::npos)) {
-            EXPECT_TRUE(d.pixels == reference.pixels);
+            EXPECT_TRUE(test::SamePicture(e.file, d, reference));
         }
     }
 }

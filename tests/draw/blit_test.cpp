@@ -6,6 +6,7 @@
 #include "lib/draw/blit.h"
 #include "lib/draw/draw_state.h"
 #include "platform/display/display.h"
+#include "support/pictures.h"
 
 namespace {
 
@@ -31,16 +32,21 @@ void FillBack(std::uint32_t value) {
 }
 
 // Expected back surface after drawing source rectangle (l, t, r, b) of the
-// sprite at (x, y): every pixel compared.
-void ExpectSpriteAt(int x, int y, int l, int t, int r, int b) {
+// sprite at (x, y): every pixel compared. `name` names the pictures written
+// on a mismatch.
+void ExpectSpriteAt(const std::string& name, int x, int y, int l, int t, int r, int b) {
+    platform::display::Surface* expected = platform::display::CreateSurfaceInFormat(
+        backSurface->width, backSurface->height, platform::display::DDSCAPS_SYSTEMMEMORY,
+        backSurface->format);
     for (int py = 0; py < backSurface->height; ++py) {
         for (int px = 0; px < backSurface->width; ++px) {
             const int sx = l + px - x, sy = t + py - y;
             const bool inside = sx >= l && sx < r && sy >= t && sy < b;
-            const std::uint32_t expected = inside ? 0x100u + sy * 20 + sx : kBackground;
-            ASSERT_EQ(test::Pixel(backSurface, px, py), expected) << "at " << px << "," << py;
+            test::SetPixelValue(expected, px, py, inside ? 0x100u + sy * 20 + sx : kBackground);
         }
     }
+    EXPECT_TRUE(test::SameSurface(name, *backSurface, *expected));
+    platform::display::ReleaseSurface(expected);
 }
 
 TEST(Clip, SpritesAreCutExactlyAtTheClipWindow) {
@@ -71,7 +77,7 @@ TEST(Clip, SpritesAreCutExactlyAtTheClipWindow) {
         SCOPED_TRACE(c.what);
         FillBack(kBackground);
         ymDraw::Draw(c.x, c.y, sprite, 0, 0, 20, 10);
-        ExpectSpriteAt(c.dx, c.dy, c.l, c.t, c.r, c.b);
+        ExpectSpriteAt(c.what, c.dx, c.dy, c.l, c.t, c.r, c.b);
     }
 }
 
@@ -190,7 +196,7 @@ TEST(Raster, JitterZeroEqualsDrawAndStretchRowsRepeatsRows) {
     const int sprite = MakeSprite();
     FillBack(kBackground);
     ymDraw::Jitter(-2, 3, 0, sprite, 0, 0, 20, 10);
-    ExpectSpriteAt(0, 3, 2, 0, 20, 10);
+    ExpectSpriteAt("jitter_zero", 0, 3, 2, 0, 20, 10);
     FillBack(kBackground);
     ymDraw::StretchRows(0, 0, 3, sprite, 0, 0, 4, 6);
     for (int y = 0; y < 6; ++y)

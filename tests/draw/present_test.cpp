@@ -13,6 +13,7 @@
 #include "lib/system/pacing.h"
 #include "platform/clock.h"
 #include "platform/gdi/bitmap.h"
+#include "support/pictures.h"
 
 namespace {
 
@@ -197,14 +198,16 @@ TEST(SaveScreen, ASavedScreenDecodesToTheSamePixels) {
     const int slot = ymDraw::CreateObject(33, 21, 0);
     platform::gdi::CopyBitmapToSurface(ImageObjects[slot].surface, *b, 0, 0, 0, 0);
     platform::gdi::DeleteBitmap(b);
+    const int expected = ymDraw::CreateObject(33, 21, 0);
     for (int y = 0; y < 21; ++y) {
         for (int x = 0; x < 33; ++x) {
             // 6-bit green keeps only 5 bits through the file.
-            ASSERT_EQ(test::Pixel(ImageObjects[slot].surface, x, y),
-                      test::Pixel(backSurface, x, y) & ~0x20u)
-                << x << "," << y;
+            test::SetPixelValue(ImageObjects[expected].surface, x, y,
+                                test::Pixel(backSurface, x, y) & ~0x20u);
         }
     }
+    EXPECT_TRUE(test::SameSurface("saved_screen", *ImageObjects[slot].surface,
+                                  *ImageObjects[expected].surface));
 }
 
 TEST(SaveScreen, OtherDepthsWriteNothingAndALostScreenFails) {
@@ -241,18 +244,22 @@ TEST(Scene, ALoadedPictureDrawnKeyedAtNegativeCoordinatesReachesTheWindow) {
     ASSERT_NE(b, nullptr) << "no shot was written";
     ASSERT_EQ(b->width, 400);
     ASSERT_EQ(b->height, 400);
+    // The top-left 8 x 6 of the shot: the picture's part and white around it.
+    test::Picture corner{8, 6, {}}, expected{8, 6, {}};
     for (int y = 0; y < 6; ++y) {
         for (int x = 0; x < 8; ++x) {
             const int sx = x + 2, sy = y + 1;
-            std::uint32_t expected = 0xFFFFFF;
-            if (sx < 6 && sy < 4 && picture[sy * 6 + sx] != 0) expected = picture[sy * 6 + sx];
+            std::uint32_t want = 0xFFFFFF;
+            if (sx < 6 && sy < 4 && picture[sy * 6 + sx] != 0) want = picture[sy * 6 + sx];
             // The window shows 5-6-5 pixels; the shot widens them back.
-            const std::uint32_t p = test::Rgb565(expected);
+            const std::uint32_t p = test::Rgb565(want);
             const std::uint32_t r = (p >> 11) << 3, g = ((p >> 5) & 63) << 2, bl = (p & 31) << 3;
-            EXPECT_EQ(b->pixels[y * 400 + x], (r << 16) | (g << 8) | bl) << x << "," << y;
+            expected.pixels.push_back((r << 16) | (g << 8) | bl);
+            corner.pixels.push_back(b->pixels[y * 400 + x]);
         }
     }
     platform::gdi::DeleteBitmap(b);
+    EXPECT_TRUE(test::SamePicture("scene_corner", corner, expected));
 }
 
 }  // namespace

@@ -3,12 +3,13 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
-#include "platform/gdi/bitmap.h"
 #include "support/headless_app.h"
+#include "support/pictures.h"
 
 namespace {
 
@@ -18,32 +19,34 @@ std::string BinDir() {
     return std::getenv("YM_BIN_DIR");
 }
 
-// The saved screen's pixel as 0xRRGGBB.
-struct Shot {
-    platform::gdi::Bitmap* bitmap;
-    explicit Shot(const std::string& path) : bitmap(platform::gdi::LoadBitmapFile(path.c_str())) {}
-    ~Shot() { platform::gdi::DeleteBitmap(bitmap); }
-    std::uint32_t At(int x, int y) const {
-        return bitmap->pixels[y * bitmap->width + x] & 0xFFFFFF;
+// Whether the saved screen shows the picture (as a 5-6-5 screen keeps it) at
+// most of a grid of points; grains or captions may cover a few.
+::testing::AssertionResult ShowsPicture(const test::Picture& shot, const char* file) {
+    const test::Picture picture = test::ReadPicture(BinDir() + "/" + file);
+    if (shot.width == 0 || picture.width == 0) {
+        return ::testing::AssertionFailure()
+               << (shot.width == 0 ? "no screen shot to compare with " : "cannot read ") << file;
     }
-};
-
-// True when the shot shows the picture (as a 5-6-5 screen keeps it) at most
-// of a grid of points; grains or captions may cover a few.
-bool ShowsPicture(const Shot& shot, const char* file) {
-    platform::gdi::Bitmap* picture = platform::gdi::LoadBitmapFile((BinDir() + "/" + file).c_str());
-    if (shot.bitmap == nullptr || picture == nullptr) return false;
-    int same = 0, all = 0;
+    int same = 0, all = 0, firstX = -1, firstY = -1;
     for (int y = 30; y < 370; y += 34) {
         for (int x = 20; x < 400; x += 38) {
-            const std::uint32_t want = picture->pixels[y * 400 + x] & 0xF8FCF8;
+            const std::uint32_t want = picture.At(x, y) & 0xF8FCF8;
             if (want == 0) continue;  // transparent there
-            same += (shot.At(x, y) & 0xF8FCF8) == want;
+            const bool match = (shot.At(x, y) & 0xF8FCF8) == want;
+            if (!match && firstX < 0) firstX = x, firstY = y;
+            same += match;
             ++all;
         }
     }
-    platform::gdi::DeleteBitmap(picture);
-    return all > 0 && same * 10 >= all * 9;
+    if (all > 0 && same * 10 >= all * 9) return ::testing::AssertionSuccess();
+    std::string what = std::to_string(all - same) + " of " + std::to_string(all) +
+                       " points differ, more than a tenth";
+    if (firstX >= 0) {
+        what += "; the first at (" + std::to_string(firstX) + ", " + std::to_string(firstY) +
+                "): shot " + test::Hex(shot.At(firstX, firstY)) + ", picture " +
+                test::Hex(picture.At(firstX, firstY));
+    }
+    return test::PicturesDiffer(std::string("shows_") + file, shot, picture, what);
 }
 
 constexpr std::uint32_t kCaptionBlue = 0x000080;
@@ -70,15 +73,15 @@ TEST(ScriptedPlay, APollenGameToGameOverAndBackToTheTitle) {
         {"YM_TIME=1700000000"});
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
     EXPECT_EQ(run.stderrText.find("messagebox"), std::string::npos) << run.stderrText;
-    EXPECT_TRUE(ShowsPicture(Shot(dir + "/level.bmp"), "kahun_level.bmp"));
-    const Shot pollen(dir + "/pollen.bmp");
+    EXPECT_TRUE(ShowsPicture(test::ReadPicture(dir + "/level.bmp"), "kahun_level.bmp"));
+    const test::Picture pollen = test::ReadPicture(dir + "/pollen.bmp");
     EXPECT_TRUE(ShowsPicture(pollen, "kabe_kahun.bmp"));
     EXPECT_EQ(pollen.At(10, 0), kCaptionBlue);
     // Some grain reaches the nose long before the meter fills (5880 frames).
-    const Shot over(dir + "/over.bmp");
+    const test::Picture over = test::ReadPicture(dir + "/over.bmp");
     EXPECT_TRUE(ShowsPicture(over, "dead.bmp"));
     EXPECT_NE(over.At(60, 15), kCaptionBlue);  // no count after a pollen game
-    const Shot title(dir + "/title.bmp");
+    const test::Picture title = test::ReadPicture(dir + "/title.bmp");
     EXPECT_TRUE(ShowsPicture(title, "title.bmp"));
     EXPECT_EQ(title.At(0, 0), kCaptionBlue);
 }
@@ -93,10 +96,10 @@ TEST(ScriptedPlay, AMochiGameWithSomeTurnsToTheResultScreen) {
     script += "6000 shot " + dir + "/result.bmp\n6010 key esc\n";
     const test::RunResult run = test::RunQuorvel(script, {"YM_TIME=1700000000"});
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
-    const Shot mochi(dir + "/mochi.bmp");
+    const test::Picture mochi = test::ReadPicture(dir + "/mochi.bmp");
     EXPECT_EQ(mochi.At(60, 0), kCaptionBlue);
     EXPECT_EQ(mochi.At(60, 15), kCaptionBlue);
-    const Shot result(dir + "/result.bmp");
+    const test::Picture result = test::ReadPicture(dir + "/result.bmp");
     EXPECT_TRUE(ShowsPicture(result, "dead.bmp"));
     EXPECT_EQ(result.At(60, 15), kCaptionBlue);  // the count of turns
 }
@@ -138,32 +141,23 @@ TEST(ScriptedPlay, MissingAndBrokenPicturesAreReportedOncePerLoadAndTheGameGoesO
 
 namespace {
 
-std::string ReadAll(const std::string& path) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    std::string bytes;
-    if (f == nullptr) return bytes;
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;) bytes.append(buffer, n);
-    std::fclose(f);
-    return bytes;
-}
-
 // Plays the 600-grain level for 400 frames with one click, and returns the
 // last frame as saved.
-std::string PlayPollen(const std::string& name, const std::string& time) {
+test::Picture PlayPollen(const std::string& name, const std::string& time) {
     const std::string shot = test::TempDir() + "/" + name + ".bmp";
     const test::RunResult run = test::RunQuorvel(
         "10 key 2\n20 key 3\n300 click 150 200\n400 shot " + shot + "\n410 key esc\n",
         {"YM_TIME=" + time});
     EXPECT_EQ(run.exitCode, 0) << run.stderrText;
-    return ReadAll(shot);
+    return test::ReadPicture(shot);
 }
 
 }  // namespace
 
 TEST(ScriptedPlay, TheSameScriptAndTimeGiveTheSameFrames) {
-    const std::string first = PlayPollen("first", "1700000000");
-    ASSERT_FALSE(first.empty());
-    EXPECT_EQ(PlayPollen("again", "1700000000"), first);
-    EXPECT_NE(PlayPollen("other", "1700000001"), first);  // another seed, other grains
+    const test::Picture first = PlayPollen("first", "1700000000");
+    ASSERT_GT(first.width, 0);
+    EXPECT_TRUE(test::SamePicture("same_script_again", PlayPollen("again", "1700000000"), first));
+    // Another seed, other grains.
+    EXPECT_NE(PlayPollen("other", "1700000001").pixels, first.pixels);
 }

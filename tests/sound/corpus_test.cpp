@@ -14,6 +14,7 @@
 #include "lib/sound/sound_device.h"
 #include "lib/sound/wave_reader.h"
 #include "sound_fixture.h"
+#include "support/corpus.h"
 #include "support/headless_app.h"
 
 namespace {
@@ -75,9 +76,7 @@ std::vector<std::uint8_t> ReadAll(const std::string& path) {
 class Corpus : public SoundTest {
   protected:
     void SetUp() override {
-        if (CorpusDir().empty() || !std::ifstream(CorpusDir() + "README.md")) {
-            GTEST_SKIP() << "no WAVE corpus (YM_CORPUS_DIR)";
-        }
+        YM_NEED_CORPUS_FILE("wav/README.md");
         SoundTest::SetUp();
     }
 };

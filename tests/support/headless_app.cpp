@@ -18,18 +18,6 @@
 #include "shell/window_proc.h"
 
 namespace test {
-std::string TempDir() {
-    static std::string dir;
-    if (dir.empty()) {
-        char pattern[] = "/tmp/ymtest-XXXXXX";
-        const char* made = mkdtemp(pattern);
-        EXPECT_NE(made, nullptr);
-        dir = made != nullptr ? made : "/tmp";
-        setenv("YM_LOCK_DIR", dir.c_str(), 1);
-    }
-    return dir;
-}
-
 void UseInputScript(const std::string& lines) {
     const std::string path = TempDir() + "/input.script";
     std::ofstream(path) << lines;

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "support/temp_dir.h"
+
 namespace test {
 
 // Writes an input script and points YM_INPUT_SCRIPT at it (before the window
@@ -38,8 +40,5 @@ struct RunResult {
 // Runs build/bin/quorvel headless with the given script and extra environment
 // ("NAME=value" entries); waits for it to end.
 RunResult RunQuorvel(const std::string& script, const std::vector<std::string>& environment = {});
-
-// A fresh directory for this test's files.
-std::string TempDir();
 
 }  // namespace test

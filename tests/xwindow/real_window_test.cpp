@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/gdi/bitmap.h"
 #include "support/headless_app.h"
+#include "support/pictures.h"
 
 // Xlib last: its macros (None, Bool, Status) would break the headers above.
 #include <X11/Xlib.h>
@@ -93,39 +93,61 @@ class WindowPixels {
     int Left() const { return left_; }
     int Top() const { return top_; }
 
-    // True when all but a few points of the right part of the picture (away
-    // from captions, meter and most flying grains) are on the screen.
-    bool Shows(const char* file) const {
-        platform::gdi::Bitmap* picture = platform::gdi::LoadBitmapFile((bin_ + "/" + file).c_str());
-        XImage* shot =
-            XGetImage(x_, DefaultRootWindow(x_), left_, top_, 400, 400, AllPlanes, ZPixmap);
-        int matching = 0, checked = 0;
-        if (picture != nullptr && shot != nullptr) {
-            for (int py = 40; py < 360; py += 40) {
-                for (int px = 220; px < 400; px += 30) {
-                    const std::uint32_t want = picture->pixels[py * 400 + px] & 0xF8FCF8;
-                    const std::uint32_t got =
-                        static_cast<std::uint32_t>(XGetPixel(shot, px, py)) & 0xF8FCF8;
-                    matching += got == want;
-                    ++checked;
-                }
-            }
-        }
-        if (shot != nullptr) XDestroyImage(shot);
-        platform::gdi::DeleteBitmap(picture);
-        return checked > 0 && matching >= checked - 3;
-    }
-
-    // Waits up to 20 s for the picture: a loaded machine may be slow.
-    bool WaitFor(const char* file) const {
+    // Waits up to 20 s (a loaded machine may be slow) until all but a few
+    // points of the right part of the picture (away from captions, meter and
+    // most flying grains) are on the screen.
+    ::testing::AssertionResult WaitFor(const char* file) const {
+        const test::Picture picture = test::ReadPicture(bin_ + "/" + file);
+        test::Picture window;
+        std::string mismatch;
         for (int tries = 0; tries < 200; ++tries) {
-            if (Shows(file)) return true;
+            window = Capture();
+            mismatch = Mismatch(window, picture);
+            if (mismatch.empty()) return ::testing::AssertionSuccess();
             SleepMs(100);
         }
-        return false;
+        return test::PicturesDiffer(std::string("window_") + file, window, picture, mismatch);
     }
 
   private:
+    // The client area as the X server shows it; 0 x 0 when it cannot be read.
+    test::Picture Capture() const {
+        test::Picture p;
+        XImage* shot =
+            XGetImage(x_, DefaultRootWindow(x_), left_, top_, 400, 400, AllPlanes, ZPixmap);
+        if (shot == nullptr) return p;
+        p.width = p.height = 400;
+        for (int y = 0; y < 400; ++y) {
+            for (int x = 0; x < 400; ++x) {
+                p.pixels.push_back(static_cast<std::uint32_t>(XGetPixel(shot, x, y)) & 0xFFFFFF);
+            }
+        }
+        XDestroyImage(shot);
+        return p;
+    }
+
+    // "" when the window shows the picture at all but three points of the
+    // grid; otherwise what differs.
+    static std::string Mismatch(const test::Picture& window, const test::Picture& picture) {
+        if (window.width < 400 || picture.width < 400 || picture.height < 400) {
+            return "the window or the picture could not be read";
+        }
+        int matching = 0, checked = 0, firstX = -1, firstY = -1;
+        for (int py = 40; py < 360; py += 40) {
+            for (int px = 220; px < 400; px += 30) {
+                const bool same = (window.At(px, py) & 0xF8FCF8) == (picture.At(px, py) & 0xF8FCF8);
+                if (!same && firstX < 0) firstX = px, firstY = py;
+                matching += same;
+                ++checked;
+            }
+        }
+        if (matching >= checked - 3) return "";
+        return std::to_string(checked - matching) + " of " + std::to_string(checked) +
+               " points differ, more than 3; the first at (" + std::to_string(firstX) + ", " +
+               std::to_string(firstY) + "): window " + test::Hex(window.At(firstX, firstY)) +
+               ", picture " + test::Hex(picture.At(firstX, firstY));
+    }
+
     Display* x_;
     std::string bin_;
     int left_ = 0;
