@@ -155,10 +155,9 @@ inline void ReferenceCopy(std::uint8_t* dst, int dstPitch, const std::uint8_t* s
             const int x = backwards ? w - 1 - i : i;
             const std::uint8_t* s = src + static_cast<std::ptrdiff_t>(y) * srcPitch + x * bytes;
             std::uint8_t* d = dst + static_cast<std::ptrdiff_t>(y) * dstPitch + x * bytes;
-            std::uint32_t v = 0;
-            for (int b = 0; b < bytes; ++b) v |= static_cast<std::uint32_t>(s[b]) << (8 * b);
+            const std::uint32_t v = LoadPixel(s, bytes);
             if (keyed && v == key) continue;
-            for (int b = 0; b < bytes; ++b) d[b] = static_cast<std::uint8_t>(v >> (8 * b));
+            StorePixel(d, bytes, v);
         }
     }
 }

@@ -42,9 +42,7 @@ bool WriteBmp24(const char* path, const display::Surface& surface, int w, int h)
     for (int y = h - 1; y >= 0 && ok; --y) {
         const std::uint8_t* src = surface.pixels + static_cast<std::ptrdiff_t>(y) * surface.pitch;
         for (int x = 0; x < w; ++x) {
-            std::uint32_t pixel = 0;
-            for (int b = 0; b < bytes; ++b)
-                pixel |= static_cast<std::uint32_t>(src[x * bytes + b]) << (8 * b);
+            const std::uint32_t pixel = display::LoadPixel(src + x * bytes, bytes);
             const std::uint32_t color = display::ColorFromPixel(surface.format, pixel);
             row[x * 3 + 0] = static_cast<std::uint8_t>(color >> 16);  // blue
             row[x * 3 + 1] = static_cast<std::uint8_t>(color >> 8);   // green
