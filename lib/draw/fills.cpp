@@ -1,11 +1,10 @@
 // Rectangle fills of the back surface and objects, the 50 % tint, and the
 // mirrored software copy.
-#include <cstring>
-
 #include "lib/draw/blit.h"
 #include "lib/draw/objects.h"
 #include "lib/draw/screen.h"
 #include "platform/display/blit.h"
+#include "platform/display/pixel_format.h"
 
 namespace ymDraw {
 
@@ -13,22 +12,14 @@ namespace dd = platform::display;
 
 namespace {
 
+using Pixel16 = dd::PixelIo<2>;  // the tint and the mirrored copy work on 16-bit pixels
+
 platform::RECT gFillRect = {};
 
 long Fill(dd::Surface* surface, int left, int top, int right, int bottom, std::uint32_t value) {
     gFillRect = platform::RECT{left, top, right, bottom};
     return dd::Blt(surface, &gFillRect, nullptr, nullptr, dd::DDBLT_COLORFILL | dd::DDBLT_WAIT,
                    value);
-}
-
-std::uint16_t Load16(const std::uint8_t* p) {
-    std::uint16_t v;
-    std::memcpy(&v, p, 2);
-    return v;
-}
-
-void Store16(std::uint8_t* p, std::uint16_t v) {
-    std::memcpy(p, &v, 2);
 }
 
 }  // namespace
@@ -87,8 +78,8 @@ int Tint(int left, int top, int right, int bottom, int value) {
         for (int y = top; y < bottom; ++y) {
             std::uint8_t* row = pixels + static_cast<std::ptrdiff_t>(y) * pitch;
             for (int x = left; x < right; ++x) {
-                const std::uint32_t p = Load16(row + x * 2);
-                Store16(row + x * 2, static_cast<std::uint16_t>(((p >> 1) & half) + tint));
+                const std::uint32_t p = Pixel16::Load(row + x * 2);
+                Pixel16::Store(row + x * 2, ((p >> 1) & half) + tint);
             }
         }
     }
@@ -139,9 +130,10 @@ int DrawMirror(int x, int y, int mode, int object, int left, int top, int right,
                 const int dx = x + X;
                 const int sx = mirrored ? right - 1 - (X + cutX) : fullLeft + X + cutX;
                 if (dx < 0 || dx >= backSurface->width || sx < 0 || sx >= source->width) continue;
-                const std::uint16_t v =
-                    Load16(src + static_cast<std::ptrdiff_t>(sy) * srcPitch + sx * 2);
-                if (v != 0) Store16(dst + static_cast<std::ptrdiff_t>(dy) * dstPitch + dx * 2, v);
+                const std::uint32_t v =
+                    Pixel16::Load(src + static_cast<std::ptrdiff_t>(sy) * srcPitch + sx * 2);
+                if (v != 0)
+                    Pixel16::Store(dst + static_cast<std::ptrdiff_t>(dy) * dstPitch + dx * 2, v);
             }
         }
     }

@@ -187,10 +187,7 @@ std::uint32_t MatchColor(dd::Surface* surface, std::int32_t color) {
     while ((locked = dd::Lock(surface, &first, &pitch)) == dd::DDERR_WASSTILLDRAWING) {
     }
     if (locked == dd::DD_OK) {
-        // Every row is at least four bytes long, so the first word is there.
-        std::memcpy(&value, first, 4);
-        const int bits = surface->format.bitsPerPixel;
-        if (bits < 32) value &= (1u << bits) - 1;
+        value = dd::LoadPixel(first, surface->format.bytesPerPixel);
         dd::Unlock(surface);
     }
     if (color != -1) platform::gdi::SetPixel(surface, 0, 0, saved);

@@ -31,15 +31,12 @@ void WriteFile(std::FILE* f, const std::uint8_t* pixels, int pitch, int width, i
         for (int x = 0; x < width; ++x) {
             std::uint8_t* out = gRow + x * 3;
             if (sixteen) {
-                std::uint16_t p;
-                std::memcpy(&p, src + x * 2, 2);
-                const SplitPixel& s = PixelSplitTable[p];
+                const SplitPixel& s = PixelSplitTable[dd::PixelIo<2>::Load(src + x * 2)];
                 out[0] = static_cast<std::uint8_t>(s.blue << 3);
                 out[1] = static_cast<std::uint8_t>(s.green << 3);
                 out[2] = static_cast<std::uint8_t>(s.red << 3);
             } else {
-                std::uint32_t p;
-                std::memcpy(&p, src + x * 4, 4);
+                const std::uint32_t p = dd::PixelIo<4>::Load(src + x * 4);
                 out[0] = static_cast<std::uint8_t>((p >> pf.blueShift) & 0xFF);
                 out[1] = static_cast<std::uint8_t>((p >> pf.greenShift) & 0xFF);
                 out[2] = static_cast<std::uint8_t>((p >> pf.redShift) & 0xFF);

@@ -7,25 +7,13 @@
 #include <cstring>
 #include <new>
 
+#include "platform/bytes.h"
+
 namespace ymSound {
 namespace {
 
 constexpr std::uint32_t kChunkHeaderBytes = 8;
 constexpr std::uint32_t kPcmRecordBytes = 16;
-
-std::uint32_t Le32(const std::uint8_t* p) {
-    return static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
-           static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
-}
-
-std::uint16_t Le16(const std::uint8_t* p) {
-    return static_cast<std::uint16_t>(p[0] | p[1] << 8);
-}
-
-void PutLe16(std::uint8_t* p, std::uint16_t v) {
-    p[0] = static_cast<std::uint8_t>(v & 0xFF);
-    p[1] = static_cast<std::uint8_t>(v >> 8);
-}
 
 // The open file and the bounds every read is checked against.
 struct RiffFile {
@@ -58,7 +46,7 @@ bool FindChunk(const RiffFile& riff, const char id[4], Chunk* found) {
     while (offset + kChunkHeaderBytes <= riff.riffEnd) {
         std::uint8_t header[kChunkHeaderBytes];
         if (!riff.ReadAt(offset, header, sizeof header)) return false;
-        const std::uint32_t size = Le32(header + 4);
+        const std::uint32_t size = platform::LoadLe32(header + 4);
         const std::uint64_t dataOffset = offset + kChunkHeaderBytes;
         if (size > riff.fileSize - dataOffset) return false;  // truncated chunk
         if (std::memcmp(header, id, 4) == 0) {
@@ -84,7 +72,7 @@ bool OpenRiff(const char* path, RiffFile* riff) {
     }
     // The declared size bounds the search; a file cut short bounds it too.
     const std::uint64_t declaredEnd =
-        kChunkHeaderBytes + static_cast<std::uint64_t>(Le32(header + 4));
+        kChunkHeaderBytes + static_cast<std::uint64_t>(platform::LoadLe32(header + 4));
     riff->riffEnd = declaredEnd < riff->fileSize ? declaredEnd : riff->fileSize;
     return true;
 }
@@ -96,7 +84,8 @@ std::uint8_t* ReadFormat(const RiffFile& riff, std::uint32_t* headSize) {
     std::uint8_t pcm[kPcmRecordBytes];
     if (!riff.ReadAt(fmt.dataOffset, pcm, sizeof pcm)) return nullptr;
     std::uint16_t extra = 0;
-    if (Le16(pcm) != platform::audio::WAVE_FORMAT_PCM && fmt.size != kPcmRecordBytes) {
+    if (platform::LoadLe16(pcm) != platform::audio::WAVE_FORMAT_PCM &&
+        fmt.size != kPcmRecordBytes) {
         // Other formats carry their extra-byte count, and the extras, inside
         // the chunk; a chunk of exactly 16 bytes has no extras at all. A
         // count cut off by the chunk's end is a broken file.
@@ -104,14 +93,14 @@ std::uint8_t* ReadFormat(const RiffFile& riff, std::uint32_t* headSize) {
         if (fmt.size < kWaveRecordBytes || !riff.ReadAt(fmt.dataOffset + 16, count, 2)) {
             return nullptr;
         }
-        extra = Le16(count);
+        extra = platform::LoadLe16(count);
         if (extra > fmt.size - kWaveRecordBytes) return nullptr;
     }
     const std::uint32_t total = kWaveRecordBytes + extra;
     std::uint8_t* record = new (std::nothrow) std::uint8_t[total];
     if (record == nullptr) return nullptr;
     std::memcpy(record, pcm, sizeof pcm);
-    PutLe16(record + 16, extra);
+    platform::StoreLe16(record + 16, extra);
     if (extra > 0 &&
         !riff.ReadAt(fmt.dataOffset + kWaveRecordBytes, record + kWaveRecordBytes, extra)) {
         delete[] record;
@@ -130,13 +119,13 @@ bool Plausible(const platform::audio::WaveFormat& f) {
 
 platform::audio::WaveFormat DecodeWaveFormat(const std::uint8_t* record) {
     platform::audio::WaveFormat f;
-    f.formatTag = Le16(record);
-    f.channels = Le16(record + 2);
-    f.samplesPerSec = Le32(record + 4);
-    f.avgBytesPerSec = Le32(record + 8);
-    f.blockAlign = Le16(record + 12);
-    f.bitsPerSample = Le16(record + 14);
-    f.extraSize = Le16(record + 16);
+    f.formatTag = platform::LoadLe16(record);
+    f.channels = platform::LoadLe16(record + 2);
+    f.samplesPerSec = platform::LoadLe32(record + 4);
+    f.avgBytesPerSec = platform::LoadLe32(record + 8);
+    f.blockAlign = platform::LoadLe16(record + 12);
+    f.bitsPerSample = platform::LoadLe16(record + 14);
+    f.extraSize = platform::LoadLe16(record + 16);
     return f;
 }
 

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "platform/audio/buffer_pool.h"
+#include "platform/bytes.h"
 
 namespace platform::audio {
 namespace {
@@ -25,9 +26,7 @@ SourceSlot gSources[kMixSourceSlots] = {};
 template <int Bits>
 inline float SampleAt(const std::uint8_t* data, std::uint32_t index) {
     if constexpr (Bits == 16) {
-        std::int16_t value;
-        std::memcpy(&value, data + index * 2u, 2);
-        return static_cast<float>(value);
+        return static_cast<float>(static_cast<std::int16_t>(LoadLe16(data + index * 2u)));
     } else {
         return static_cast<float>((static_cast<int>(data[index]) - 128) * 256);
     }

@@ -13,10 +13,6 @@ bool InsideSurface(const Surface* s, const RECT& r) {
            r.right <= s->width && r.bottom <= s->height;
 }
 
-std::uint8_t* At(const Surface* s, int x, int y) {
-    return s->pixels + static_cast<std::ptrdiff_t>(y) * s->pitch + x * s->format.bytesPerPixel;
-}
-
 // Keys are compared over the pixel's own bytes.
 std::uint32_t KeyFor(const Surface* s) {
     return s->format.bytesPerPixel == 4 ? s->colorKey
@@ -61,11 +57,11 @@ template <typename Format>
 void FastCopy(Surface* dst, int x, int y, const Surface* src, const RECT& r, bool keyed) {
     const int w = r.right - r.left, h = r.bottom - r.top;
     if (keyed) {
-        kernels::KeyedRect<Format>(At(dst, x, y), dst->pitch, At(src, r.left, r.top), src->pitch, w,
-                                   h, KeyFor(src));
+        kernels::KeyedRect<Format>(PixelAddress(dst, x, y), dst->pitch,
+                                   PixelAddress(src, r.left, r.top), src->pitch, w, h, KeyFor(src));
     } else {
-        kernels::CopyRect<Format>(At(dst, x, y), dst->pitch, At(src, r.left, r.top), src->pitch, w,
-                                  h);
+        kernels::CopyRect<Format>(PixelAddress(dst, x, y), dst->pitch,
+                                  PixelAddress(src, r.left, r.top), src->pitch, w, h);
     }
 }
 
@@ -85,9 +81,9 @@ HRESULT BltFast(Surface* dst, int x, int y, Surface* src, const RECT* srcRect,
     if (check != DD_OK || empty) return check;
     const bool keyed = (flags & DDBLTFAST_SRCCOLORKEY) != 0 && src->hasColorKey;
     if (Overlap(dst, x, y, src, r)) {
-        kernels::ReferenceCopy(At(dst, x, y), dst->pitch, At(src, r.left, r.top), src->pitch,
-                               r.right - r.left, r.bottom - r.top, dst->format.bytesPerPixel, keyed,
-                               KeyFor(src));
+        kernels::ReferenceCopy(PixelAddress(dst, x, y), dst->pitch,
+                               PixelAddress(src, r.left, r.top), src->pitch, r.right - r.left,
+                               r.bottom - r.top, dst->format.bytesPerPixel, keyed, KeyFor(src));
     } else {
         WithFormatType(dst->format,
                        [&](auto format) { FastCopy<decltype(format)>(dst, x, y, src, r, keyed); });
@@ -103,9 +99,9 @@ HRESULT BltFastReference(Surface* dst, int x, int y, Surface* src, const RECT* s
     const HRESULT check = CheckCopy(dst, x, y, src, srcRect, &r, &empty);
     if (check != DD_OK || empty) return check;
     const bool keyed = (flags & DDBLTFAST_SRCCOLORKEY) != 0 && src->hasColorKey;
-    kernels::ReferenceCopy(At(dst, x, y), dst->pitch, At(src, r.left, r.top), src->pitch,
-                           r.right - r.left, r.bottom - r.top, dst->format.bytesPerPixel, keyed,
-                           KeyFor(src));
+    kernels::ReferenceCopy(PixelAddress(dst, x, y), dst->pitch, PixelAddress(src, r.left, r.top),
+                           src->pitch, r.right - r.left, r.bottom - r.top,
+                           dst->format.bytesPerPixel, keyed, KeyFor(src));
     return DD_OK;
 }
 
@@ -138,7 +134,7 @@ HRESULT Blt(Surface* dst, const RECT* dstRect, Surface* src, const RECT* srcRect
         const int w = d.right - d.left, h = d.bottom - d.top;
         if (w == 0 || h == 0) return DD_OK;
         WithFormatType(dst->format, [&](auto format) {
-            kernels::FillRect<decltype(format)>(At(dst, d.left, d.top), dst->pitch, w, h,
+            kernels::FillRect<decltype(format)>(PixelAddress(dst, d.left, d.top), dst->pitch, w, h,
                                                 fillPixel);
         });
         ShowIfPrimary(dst);
@@ -188,9 +184,9 @@ HRESULT Blt(Surface* dst, const RECT* dstRect, Surface* src, const RECT* srcRect
     if (!InsideSurface(dst, d)) return DDERR_INVALIDRECT;
     if (dst == src) return DDERR_INVALIDPARAMS;  // scaling within one surface is not offered
     WithFormatType(dst->format, [&](auto format) {
-        kernels::StretchRect<decltype(format)>(At(dst, d.left, d.top), dst->pitch, dw, dh,
-                                               At(src, s.left, s.top), src->pitch, sw, sh, keyed,
-                                               key);
+        kernels::StretchRect<decltype(format)>(PixelAddress(dst, d.left, d.top), dst->pitch, dw, dh,
+                                               PixelAddress(src, s.left, s.top), src->pitch, sw, sh,
+                                               keyed, key);
     });
     ShowIfPrimary(dst);
     return DD_OK;

@@ -12,46 +12,47 @@
 
 namespace platform::display::kernels {
 
-// One row of a keyed copy: pixels equal to the key are skipped. The 2- and
-// 4-byte rows go eight or four pixels at a time through vector compares and a
-// select, which the compiler turns into SIMD; the tail goes pixel by pixel.
+// Sixteen bytes of 2- or 4-byte pixels as one vector of GCC's vector
+// extension, which compiles to SIMD registers.
+template <int Bytes>
+struct PixelVector;
+template <>
+struct PixelVector<2> {
+    using Lane = std::uint16_t;
+    using Type = std::uint16_t __attribute__((vector_size(16)));
+};
+template <>
+struct PixelVector<4> {
+    using Lane = std::uint32_t;
+    using Type = std::uint32_t __attribute__((vector_size(16)));
+};
+
+// One row of a keyed copy: pixels equal to the key (which has no bits beyond
+// the pixel's own bytes) are skipped. The 2- and 4-byte rows go 16 bytes at a
+// time through vector compares and a select, which the compiler turns into
+// SIMD; the tail, and 3-byte rows, go pixel by pixel.
 template <typename Format>
 inline void KeyedRow(std::uint8_t* dst, const std::uint8_t* src, int count, std::uint32_t key) {
     constexpr int Bytes = Format::kBytes;
-    if constexpr (Bytes == 2) {
-        using V = std::uint16_t __attribute__((vector_size(16)));
-        const auto k = static_cast<std::uint16_t>(key);
-        const V kv = {k, k, k, k, k, k, k, k};
+    if constexpr (Bytes == 2 || Bytes == 4) {
+        using Lane = typename PixelVector<Bytes>::Lane;
+        using V = typename PixelVector<Bytes>::Type;
+        constexpr int kLanes = 16 / Bytes;
+        const auto k = static_cast<Lane>(key);
+        const V kv = V{} + k;
         int i = 0;
-        for (; i + 8 <= count; i += 8) {
+        for (; i + kLanes <= count; i += kLanes) {
             V s, d;
-            std::memcpy(&s, src + i * 2, 16);
-            std::memcpy(&d, dst + i * 2, 16);
+            std::memcpy(&s, src + i * Bytes, 16);
+            std::memcpy(&d, dst + i * Bytes, 16);
             const V keep = reinterpret_cast<V>(s == kv);
             const V out = (s & ~keep) | (d & keep);
-            std::memcpy(dst + i * 2, &out, 16);
+            std::memcpy(dst + i * Bytes, &out, 16);
         }
         for (; i < count; ++i) {
-            std::uint16_t v;
-            std::memcpy(&v, src + i * 2, 2);
-            if (v != k) std::memcpy(dst + i * 2, &v, 2);
-        }
-    } else if constexpr (Bytes == 4) {
-        using V = std::uint32_t __attribute__((vector_size(16)));
-        const V kv = {key, key, key, key};
-        int i = 0;
-        for (; i + 4 <= count; i += 4) {
-            V s, d;
-            std::memcpy(&s, src + i * 4, 16);
-            std::memcpy(&d, dst + i * 4, 16);
-            const V keep = reinterpret_cast<V>(s == kv);
-            const V out = (s & ~keep) | (d & keep);
-            std::memcpy(dst + i * 4, &out, 16);
-        }
-        for (; i < count; ++i) {
-            std::uint32_t v;
-            std::memcpy(&v, src + i * 4, 4);
-            if (v != key) std::memcpy(dst + i * 4, &v, 4);
+            Lane v;
+            std::memcpy(&v, src + i * Bytes, Bytes);
+            if (v != k) std::memcpy(dst + i * Bytes, &v, Bytes);
         }
     } else {
         for (int i = 0; i < count; ++i) {
@@ -78,7 +79,7 @@ inline void KeyedRect(std::uint8_t* dst, int dstPitch, const std::uint8_t* src, 
         // Rows of exactly eight 16-bit pixels (the small sprites games draw
         // by the hundred) are one vector each, without a tail.
         if (w == 8) {
-            using V = std::uint16_t __attribute__((vector_size(16)));
+            using V = PixelVector<2>::Type;
             const auto k = static_cast<std::uint16_t>(key);
             const V kv = {k, k, k, k, k, k, k, k};
             for (int y = 0; y < h; ++y) {
@@ -155,10 +156,9 @@ inline void ReferenceCopy(std::uint8_t* dst, int dstPitch, const std::uint8_t* s
             const int x = backwards ? w - 1 - i : i;
             const std::uint8_t* s = src + static_cast<std::ptrdiff_t>(y) * srcPitch + x * bytes;
             std::uint8_t* d = dst + static_cast<std::ptrdiff_t>(y) * dstPitch + x * bytes;
-            std::uint32_t v = 0;
-            for (int b = 0; b < bytes; ++b) v |= static_cast<std::uint32_t>(s[b]) << (8 * b);
+            const std::uint32_t v = LoadPixel(s, bytes);
             if (keyed && v == key) continue;
-            for (int b = 0; b < bytes; ++b) d[b] = static_cast<std::uint8_t>(v >> (8 * b));
+            StorePixel(d, bytes, v);
         }
     }
 }

@@ -1,32 +1,26 @@
 // Colour ↔ pixel conversions for the display's formats.
 #include "platform/display/pixel_format.h"
 
+#include <bit>
+
 namespace platform::display {
 namespace {
 
-int LowBit(std::uint32_t mask) {
-    int shift = 0;
-    while (mask != 0 && (mask & 1u) == 0) {
-        mask >>= 1;
-        ++shift;
-    }
-    return shift;
-}
-
-int BitCount(std::uint32_t mask) {
-    int n = 0;
-    for (; mask != 0; mask &= mask - 1) ++n;
-    return n;
-}
-
+// An 8-bit channel in the mask's bits: its top bits where the mask is
+// narrower, shifted up where it is wider.
 std::uint32_t Pack(std::uint32_t value8, std::uint32_t mask) {
-    const int bits = BitCount(mask);
-    return ((value8 >> (8 - bits)) << LowBit(mask)) & mask;
+    if (mask == 0) return 0;
+    const int bits = std::popcount(mask);
+    const std::uint32_t value = bits >= 8 ? value8 << (bits - 8) : value8 >> (8 - bits);
+    return (value << std::countr_zero(mask)) & mask;
 }
 
+// The mask's bits back as an 8-bit channel, the reverse of Pack.
 std::uint32_t Unpack(std::uint32_t pixel, std::uint32_t mask) {
-    const int bits = BitCount(mask);
-    return ((pixel & mask) >> LowBit(mask)) << (8 - bits);
+    if (mask == 0) return 0;
+    const int bits = std::popcount(mask);
+    const std::uint32_t value = (pixel & mask) >> std::countr_zero(mask);
+    return bits >= 8 ? value >> (bits - 8) : value << (8 - bits);
 }
 
 }  // namespace

@@ -3,7 +3,8 @@
 #pragma once
 
 #include <cstdint>
-#include <cstring>
+
+#include "platform/bytes.h"
 
 namespace platform::display {
 
@@ -38,46 +39,60 @@ constexpr PixelFormat FormatForDepth(int depth) {
     }
 }
 
-// Compile-time formats: how many bytes a pixel takes and how to read and
-// write one at an address.
+// Pixel access at an address, for a pixel size known at compile time (the
+// kernels) or only at run time (device contexts, screenshots). Pixels are
+// stored little-endian, as in a bitmap file.
 template <int Bytes>
 struct PixelIo;
 
 template <>
 struct PixelIo<2> {
-    static std::uint32_t Load(const std::uint8_t* p) {
-        std::uint16_t v;
-        std::memcpy(&v, p, 2);
-        return v;
-    }
-    static void Store(std::uint8_t* p, std::uint32_t v) {
-        const auto w = static_cast<std::uint16_t>(v);
-        std::memcpy(p, &w, 2);
-    }
+    static std::uint32_t Load(const std::uint8_t* p) { return LoadLe16(p); }
+    static void Store(std::uint8_t* p, std::uint32_t v) { StoreLe16(p, v); }
 };
 
 template <>
 struct PixelIo<3> {
-    static std::uint32_t Load(const std::uint8_t* p) {
-        return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
-               (static_cast<std::uint32_t>(p[2]) << 16);
-    }
-    static void Store(std::uint8_t* p, std::uint32_t v) {
-        p[0] = static_cast<std::uint8_t>(v);
-        p[1] = static_cast<std::uint8_t>(v >> 8);
-        p[2] = static_cast<std::uint8_t>(v >> 16);
-    }
+    static std::uint32_t Load(const std::uint8_t* p) { return LoadLe24(p); }
+    static void Store(std::uint8_t* p, std::uint32_t v) { StoreLe24(p, v); }
 };
 
 template <>
 struct PixelIo<4> {
-    static std::uint32_t Load(const std::uint8_t* p) {
-        std::uint32_t v;
-        std::memcpy(&v, p, 4);
-        return v;
-    }
-    static void Store(std::uint8_t* p, std::uint32_t v) { std::memcpy(p, &v, 4); }
+    static std::uint32_t Load(const std::uint8_t* p) { return LoadLe32(p); }
+    static void Store(std::uint8_t* p, std::uint32_t v) { StoreLe32(p, v); }
 };
+
+// The same for a runtime pixel size of 2, 3 or 4 bytes; any other size reads
+// as 0 and writes nothing.
+inline std::uint32_t LoadPixel(const std::uint8_t* p, int bytesPerPixel) {
+    switch (bytesPerPixel) {
+        case 2:
+            return PixelIo<2>::Load(p);
+        case 3:
+            return PixelIo<3>::Load(p);
+        case 4:
+            return PixelIo<4>::Load(p);
+        default:
+            return 0;
+    }
+}
+
+inline void StorePixel(std::uint8_t* p, int bytesPerPixel, std::uint32_t v) {
+    switch (bytesPerPixel) {
+        case 2:
+            PixelIo<2>::Store(p, v);
+            break;
+        case 3:
+            PixelIo<3>::Store(p, v);
+            break;
+        case 4:
+            PixelIo<4>::Store(p, v);
+            break;
+        default:
+            break;
+    }
+}
 
 // The constexpr pixel-format types the kernels are templated over: the
 // layout as a compile-time value, with its pixel size and pixel access.

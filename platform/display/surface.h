@@ -3,6 +3,7 @@
 // that live in (simulated) video memory. Shared by both hosts.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "platform/display/pixel_format.h"
@@ -48,6 +49,11 @@ struct Surface {
     Surface* prevLive = nullptr;
     Surface* nextLive = nullptr;
 };
+
+// The address of pixel (x, y), which the caller has checked lies inside.
+inline std::uint8_t* PixelAddress(const Surface* s, int x, int y) {
+    return s->pixels + static_cast<std::ptrdiff_t>(y) * s->pitch + x * s->format.bytesPerPixel;
+}
 
 // Creates an off-screen surface of w × h in the display's format (or in the
 // given format). Returns nullptr for sizes of 0, negative or above

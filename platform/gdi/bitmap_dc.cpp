@@ -9,20 +9,6 @@
 namespace platform::gdi {
 namespace {
 
-std::uint8_t* PixelAt(const display::Surface* s, int x, int y) {
-    return s->pixels + static_cast<std::ptrdiff_t>(y) * s->pitch + x * s->format.bytesPerPixel;
-}
-
-std::uint32_t LoadPixel(const std::uint8_t* p, int bytes) {
-    std::uint32_t v = 0;
-    for (int b = 0; b < bytes; ++b) v |= static_cast<std::uint32_t>(p[b]) << (8 * b);
-    return v;
-}
-
-void StorePixel(std::uint8_t* p, int bytes, std::uint32_t v) {
-    for (int b = 0; b < bytes; ++b) p[b] = static_cast<std::uint8_t>(v >> (8 * b));
-}
-
 bool Usable(const display::Surface* s) {
     return s != nullptr && !s->lost && !s->locked;
 }
@@ -43,15 +29,15 @@ display::HRESULT CopyBitmapToSurface(display::Surface* surface, const Bitmap& bi
     for (int dy = 0; dy < surface->height; ++dy) {
         const int sy = y + static_cast<int>(static_cast<std::int64_t>(dy) * h / surface->height);
         const std::uint32_t* srow = bitmap.pixels + static_cast<std::ptrdiff_t>(sy) * bitmap.width;
-        std::uint8_t* drow = PixelAt(surface, 0, dy);
+        std::uint8_t* drow = display::PixelAddress(surface, 0, dy);
         for (int dx = 0; dx < surface->width; ++dx) {
             const int sx = x + static_cast<int>(static_cast<std::int64_t>(dx) * w / surface->width);
             const std::uint32_t rgb = srow[sx];
             // 0x00RRGGBB to a 0x00BBGGRR colour, then to the surface's pixel.
             const std::uint32_t colorref =
                 ((rgb >> 16) & 0xFF) | (rgb & 0xFF00) | ((rgb & 0xFF) << 16);
-            StorePixel(drow + dx * bytes, bytes,
-                       display::PixelFromColor(surface->format, colorref));
+            display::StorePixel(drow + dx * bytes, bytes,
+                                display::PixelFromColor(surface->format, colorref));
         }
     }
     return display::DD_OK;
@@ -78,14 +64,15 @@ display::HRESULT StretchBlt(display::Surface* destination, int dx, int dy, int d
         for (std::int64_t i = firstX; i < endX; ++i) {
             const std::int64_t x = sx + i * sw / dw;
             if (x < 0 || x >= source->width) continue;
-            std::uint32_t v =
-                LoadPixel(PixelAt(source, static_cast<int>(x), static_cast<int>(y)), sBytes);
+            std::uint32_t v = display::LoadPixel(
+                display::PixelAddress(source, static_cast<int>(x), static_cast<int>(y)), sBytes);
             if (!sameFormat) {
                 v = display::PixelFromColor(destination->format,
                                             display::ColorFromPixel(source->format, v));
             }
-            StorePixel(PixelAt(destination, static_cast<int>(dx + i), static_cast<int>(dy + j)),
-                       dBytes, v);
+            display::StorePixel(display::PixelAddress(destination, static_cast<int>(dx + i),
+                                                      static_cast<int>(dy + j)),
+                                dBytes, v);
         }
     }
     return display::DD_OK;
@@ -95,7 +82,8 @@ std::uint32_t GetPixel(const display::Surface* surface, int x, int y) {
     if (!Usable(surface) || x < 0 || y < 0 || x >= surface->width || y >= surface->height) {
         return 0xFFFFFFFFu;
     }
-    const std::uint32_t v = LoadPixel(PixelAt(surface, x, y), surface->format.bytesPerPixel);
+    const std::uint32_t v =
+        display::LoadPixel(display::PixelAddress(surface, x, y), surface->format.bytesPerPixel);
     return display::ColorFromPixel(surface->format, v);
 }
 
@@ -104,7 +92,7 @@ std::uint32_t SetPixel(display::Surface* surface, int x, int y, std::uint32_t co
         return 0xFFFFFFFFu;
     }
     const std::uint32_t v = display::PixelFromColor(surface->format, colorref & 0xFFFFFF);
-    StorePixel(PixelAt(surface, x, y), surface->format.bytesPerPixel, v);
+    display::StorePixel(display::PixelAddress(surface, x, y), surface->format.bytesPerPixel, v);
     return display::ColorFromPixel(surface->format, v);
 }
 

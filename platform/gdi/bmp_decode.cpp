@@ -9,6 +9,7 @@
 #include <memory>
 #include <new>
 
+#include "platform/bytes.h"
 #include "platform/gdi/bitmap.h"
 
 namespace platform::gdi {
@@ -21,17 +22,6 @@ constexpr std::uint32_t BI_RLE8 = 1;
 constexpr std::uint32_t BI_RLE4 = 2;
 constexpr std::uint32_t BI_BITFIELDS = 3;
 constexpr std::uint32_t BI_ALPHABITFIELDS = 6;
-
-std::uint16_t U16(const std::uint8_t* p) {
-    return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
-}
-std::uint32_t U32(const std::uint8_t* p) {
-    return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
-           (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
-}
-std::int32_t S32(const std::uint8_t* p) {
-    return static_cast<std::int32_t>(U32(p));
-}
 
 // A channel of a bit-field pixel, widened to 8 bits by repeating its bits.
 struct Channel {
@@ -80,8 +70,8 @@ class Decoder {
 
     Bitmap* Decode() {
         if (size_ < 14 + 12 || data_[0] != 'B' || data_[1] != 'M') return nullptr;
-        const std::uint32_t offBits = U32(data_ + 10);
-        const std::uint32_t headerSize = U32(data_ + 14);
+        const std::uint32_t offBits = LoadLe32(data_ + 10);
+        const std::uint32_t headerSize = LoadLe32(data_ + 14);
         if (!ReadHeader(headerSize)) return nullptr;
         if (!ReadPalette(headerSize, offBits)) return nullptr;
         if (offBits >= size_) return nullptr;
@@ -106,10 +96,10 @@ class Decoder {
         const std::size_t at = 14;
         if (headerSize == 12) {
             if (size_ < at + 12) return false;
-            h_.width = U16(data_ + at + 4);
-            h_.height = U16(data_ + at + 6);
-            if (U16(data_ + at + 8) != 1) return false;
-            h_.bitCount = U16(data_ + at + 10);
+            h_.width = LoadLe16(data_ + at + 4);
+            h_.height = LoadLe16(data_ + at + 6);
+            if (LoadLe16(data_ + at + 8) != 1) return false;
+            h_.bitCount = LoadLe16(data_ + at + 10);
             if (h_.bitCount != 1 && h_.bitCount != 4 && h_.bitCount != 8 && h_.bitCount != 24) {
                 return false;
             }
@@ -117,16 +107,16 @@ class Decoder {
         } else if (headerSize == 40 || headerSize == 52 || headerSize == 56 || headerSize == 64 ||
                    headerSize == 108 || headerSize == 124) {
             if (size_ < at + headerSize) return false;
-            const std::int32_t w = S32(data_ + at + 4);
-            const std::int32_t h = S32(data_ + at + 8);
+            const std::int32_t w = static_cast<std::int32_t>(LoadLe32(data_ + at + 4));
+            const std::int32_t h = static_cast<std::int32_t>(LoadLe32(data_ + at + 8));
             if (w <= 0 || h == 0 || h == std::numeric_limits<std::int32_t>::min()) return false;
             h_.width = w;
             h_.topDown = h < 0;
             h_.height = h < 0 ? -static_cast<std::int64_t>(h) : h;
-            if (U16(data_ + at + 12) != 1) return false;
-            h_.bitCount = U16(data_ + at + 14);
-            h_.compression = U32(data_ + at + 16);
-            h_.colorsUsed = U32(data_ + at + 32);
+            if (LoadLe16(data_ + at + 12) != 1) return false;
+            h_.bitCount = LoadLe16(data_ + at + 14);
+            h_.compression = LoadLe32(data_ + at + 16);
+            h_.colorsUsed = LoadLe32(data_ + at + 32);
             // OS/2 2.x numbers its codings differently from 3 on (3 is Huffman there).
             if (headerSize == 64 && h_.compression >= BI_BITFIELDS) return false;
         } else {
@@ -173,9 +163,9 @@ class Decoder {
                     if (size_ < masksAt + 4 * maskCount) return false;
                     masksAfterHeader_ = 4 * maskCount;
                 }
-                h_.red.Set(U32(data_ + masksAt));
-                h_.green.Set(U32(data_ + masksAt + 4));
-                h_.blue.Set(U32(data_ + masksAt + 8));
+                h_.red.Set(LoadLe32(data_ + masksAt));
+                h_.green.Set(LoadLe32(data_ + masksAt + 4));
+                h_.blue.Set(LoadLe32(data_ + masksAt + 8));
                 return true;
             }
             default:
@@ -197,8 +187,7 @@ class Decoder {
         if (count == 0 || start + count * entryBytes > size_) return false;
         for (std::size_t i = 0; i < count; ++i) {
             const std::uint8_t* e = data_ + start + i * entryBytes;
-            palette_[i] = (static_cast<std::uint32_t>(e[2]) << 16) |
-                          (static_cast<std::uint32_t>(e[1]) << 8) | e[0];
+            palette_[i] = LoadLe24(e);  // blue, green, red: 0x00RRGGBB
         }
         paletteSize_ = count;
         paletteEnd_ = start + count * entryBytes;
@@ -256,15 +245,12 @@ class Decoder {
                     case 8:
                         if (!Index(src[x], &color)) return false;
                         break;
-                    case 24: {
-                        const std::uint8_t* p = src + x * 3;
-                        color = (static_cast<std::uint32_t>(p[2]) << 16) |
-                                (static_cast<std::uint32_t>(p[1]) << 8) | p[0];
+                    case 24:
+                        color = LoadLe24(src + x * 3);
                         break;
-                    }
                     default: {
                         const std::uint32_t v =
-                            h_.bitCount == 16 ? U16(src + x * 2) : U32(src + x * 4);
+                            h_.bitCount == 16 ? LoadLe16(src + x * 2) : LoadLe32(src + x * 4);
                         color = (h_.red.Get(v) << 16) | (h_.green.Get(v) << 8) | h_.blue.Get(v);
                         break;
                     }
@@ -281,7 +267,7 @@ class Decoder {
     bool DecodeRle(std::uint32_t offBits) {
         const bool four = h_.compression == BI_RLE4;
         const std::int64_t paddedWidth = ((h_.width * h_.bitCount + 31) / 32 * 32) / h_.bitCount;
-        std::size_t p = offBits;
+        ByteReader in({data_ + offBits, size_ - offBits});
         std::int64_t x = 0, row = 0;
         auto put = [&](std::uint32_t index) {
             std::uint32_t color = 0;
@@ -290,10 +276,9 @@ class Decoder {
             ++x;
             return true;
         };
-        while (p + 2 <= size_) {
-            const std::uint8_t count = data_[p];
-            const std::uint8_t value = data_[p + 1];
-            p += 2;
+        while (const std::uint8_t* pair = in.Take(2)) {
+            const std::uint8_t count = pair[0];
+            const std::uint8_t value = pair[1];
             if (count > 0) {
                 for (int i = 0; i < count; ++i) {
                     const std::uint32_t index =
@@ -309,23 +294,24 @@ class Decoder {
             }
             if (value == 1) return true;  // end of bitmap
             if (value == 2) {             // delta
-                if (p + 2 > size_) return false;
-                x += data_[p];
-                row += data_[p + 1];
-                p += 2;
+                const std::uint8_t* delta = in.Take(2);
+                if (delta == nullptr) return false;
+                x += delta[0];
+                row += delta[1];
                 if (x > h_.width || row > h_.height || (row == h_.height && x > 0)) return false;
                 continue;
             }
             // Absolute run of `value` pixels, padded to a 16-bit boundary.
             const std::size_t bytes = four ? (value + 1u) / 2u : value;
-            if (p + bytes > size_) return false;
+            const std::uint8_t* run = in.Take(bytes);
+            if (run == nullptr) return false;
             for (int i = 0; i < value; ++i) {
                 const std::uint32_t index =
-                    four ? ((i & 1) == 0 ? data_[p + i / 2] >> 4 : data_[p + i / 2] & 0xF)
-                         : data_[p + i];
+                    four ? ((i & 1) == 0 ? run[i / 2] >> 4 : run[i / 2] & 0xF) : run[i];
                 if (!put(index)) return false;
             }
-            p += (bytes + 1) & ~std::size_t{1};
+            // A pad byte missing at the very end only ends the data.
+            if ((bytes & 1) != 0) in.Take(1);
         }
         // Data that ends without the end-of-bitmap mark keeps what it drew.
         return true;

@@ -7,36 +7,25 @@
 #include <memory>
 #include <new>
 
+#include "platform/bytes.h"
+
 namespace platform::gdi {
-namespace {
-
-void Put16(std::uint8_t* p, std::uint32_t v) {
-    p[0] = static_cast<std::uint8_t>(v);
-    p[1] = static_cast<std::uint8_t>(v >> 8);
-}
-
-void Put32(std::uint8_t* p, std::uint32_t v) {
-    Put16(p, v & 0xFFFF);
-    Put16(p + 2, v >> 16);
-}
-
-}  // namespace
 
 void FillBmp24Header(std::uint8_t (&header)[kBmp24HeaderSize], int w, int h) {
     const std::uint32_t imageSize = Bmp24RowSize(w) * static_cast<std::uint32_t>(h);
     std::fill(std::begin(header), std::end(header), std::uint8_t{0});
     header[0] = 'B';
     header[1] = 'M';
-    Put32(header + 2, kBmp24HeaderSize + imageSize);
-    Put32(header + 10, kBmp24HeaderSize);
-    Put32(header + 14, 40);
-    Put32(header + 18, static_cast<std::uint32_t>(w));
-    Put32(header + 22, static_cast<std::uint32_t>(h));
-    Put16(header + 26, 1);
-    Put16(header + 28, 24);
-    Put32(header + 34, imageSize);
-    Put32(header + 38, 2834);
-    Put32(header + 42, 2834);
+    StoreLe32(header + 2, kBmp24HeaderSize + imageSize);
+    StoreLe32(header + 10, kBmp24HeaderSize);
+    StoreLe32(header + 14, 40);
+    StoreLe32(header + 18, static_cast<std::uint32_t>(w));
+    StoreLe32(header + 22, static_cast<std::uint32_t>(h));
+    StoreLe16(header + 26, 1);
+    StoreLe16(header + 28, 24);
+    StoreLe32(header + 34, imageSize);
+    StoreLe32(header + 38, 2834);
+    StoreLe32(header + 42, 2834);
 }
 
 bool WriteBmp24(const char* path, const display::Surface& surface, int w, int h) {
@@ -53,9 +42,7 @@ bool WriteBmp24(const char* path, const display::Surface& surface, int w, int h)
     for (int y = h - 1; y >= 0 && ok; --y) {
         const std::uint8_t* src = surface.pixels + static_cast<std::ptrdiff_t>(y) * surface.pitch;
         for (int x = 0; x < w; ++x) {
-            std::uint32_t pixel = 0;
-            for (int b = 0; b < bytes; ++b)
-                pixel |= static_cast<std::uint32_t>(src[x * bytes + b]) << (8 * b);
+            const std::uint32_t pixel = display::LoadPixel(src + x * bytes, bytes);
             const std::uint32_t color = display::ColorFromPixel(surface.format, pixel);
             row[x * 3 + 0] = static_cast<std::uint8_t>(color >> 16);  // blue
             row[x * 3 + 1] = static_cast<std::uint8_t>(color >> 8);   // green

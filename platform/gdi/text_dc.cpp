@@ -3,7 +3,6 @@
 #include "platform/gdi/text_dc.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -27,14 +26,6 @@ namespace {
 constexpr int kMaxContexts = 4;
 TextDC contexts[kMaxContexts];
 
-std::uint32_t Channel(std::uint32_t value8, std::uint32_t mask) {
-    if (mask == 0) return 0;
-    const int shift = std::countr_zero(mask);
-    const int bits = std::popcount(mask);
-    const std::uint32_t value = bits >= 8 ? value8 << (bits - 8) : value8 >> (8 - bits);
-    return (value << shift) & mask;
-}
-
 // Clip box in target pixels, right and bottom exclusive.
 struct Clip {
     int left, top, right, bottom;
@@ -49,31 +40,17 @@ Clip Intersect(const Clip& a, const Clip& b) {
             std::min(a.bottom, b.bottom)};
 }
 
-void StorePixel(const PixelTarget& t, int x, int y, std::uint32_t pixel) {
-    std::uint8_t* row = t.pixels + static_cast<std::ptrdiff_t>(y) * t.pitch;
-    switch (t.bytesPerPixel) {
-        case 2: {
-            const auto v = static_cast<std::uint16_t>(pixel);
-            std::memcpy(row + x * 2, &v, 2);
-            break;
-        }
-        case 3:
-            row[x * 3] = static_cast<std::uint8_t>(pixel);
-            row[x * 3 + 1] = static_cast<std::uint8_t>(pixel >> 8);
-            row[x * 3 + 2] = static_cast<std::uint8_t>(pixel >> 16);
-            break;
-        case 4:
-            std::memcpy(row + x * 4, &pixel, 4);
-            break;
-        default:
-            break;
-    }
+// Sets pixel (x, y), which the caller has clipped to the target.
+void Plot(const PixelTarget& t, int x, int y, std::uint32_t pixel) {
+    const int bytes = t.format.bytesPerPixel;
+    display::StorePixel(t.pixels + static_cast<std::ptrdiff_t>(y) * t.pitch + x * bytes, bytes,
+                        pixel);
 }
 
 void FillRect(const PixelTarget& t, Clip box, const Clip& clip, std::uint32_t pixel) {
     box = Intersect(box, clip);
     for (int y = box.top; y < box.bottom; ++y) {
-        for (int x = box.left; x < box.right; ++x) StorePixel(t, x, y, pixel);
+        for (int x = box.left; x < box.right; ++x) Plot(t, x, y, pixel);
     }
 }
 
@@ -88,7 +65,7 @@ void DrawGlyph(const PixelTarget& t, const Glyph& g, int x, int y, const Clip& c
     for (int py = y0; py < y1; ++py) {
         const std::uint8_t* bits = g.bits + static_cast<std::ptrdiff_t>(py - y) * g.width - x;
         for (int px = x0; px < x1; ++px) {
-            if (bits[px] != 0) StorePixel(t, px, py, pixel);
+            if (bits[px] != 0) Plot(t, px, py, pixel);
         }
     }
 }
@@ -136,7 +113,7 @@ void DrawTurnedRun(TextDC* dc, int x, int y, const char* text, std::size_t count
             for (int px = box.left; px < box.right; ++px) {
                 const double rx = px + 0.5 - x, ry = py + 0.5 - y;
                 const double u = rx * dx + ry * dy, v = rx * nx + ry * ny;
-                if (u >= 0 && u < width && v >= 0 && v < m.height) StorePixel(t, px, py, paper);
+                if (u >= 0 && u < width && v >= 0 && v < m.height) Plot(t, px, py, paper);
             }
         }
     }
@@ -157,7 +134,7 @@ void DrawTurnedRun(TextDC* dc, int x, int y, const char* text, std::size_t count
             const int px = static_cast<int>(std::lround(x + s * 0.5 * dx + off * nx));
             const int py = static_cast<int>(std::lround(y + s * 0.5 * dy + off * ny));
             if (px >= clip.left && px < clip.right && py >= clip.top && py < clip.bottom) {
-                StorePixel(t, px, py, ink);
+                Plot(t, px, py, ink);
             }
         }
     }
@@ -198,11 +175,6 @@ bool Usable(const TextDC* dc) {
 }
 
 }  // namespace
-
-std::uint32_t PixelFromColor(const PixelTarget& target, COLORREF color) {
-    return Channel(color & 0xFF, target.redMask) | Channel((color >> 8) & 0xFF, target.greenMask) |
-           Channel((color >> 16) & 0xFF, target.blueMask);
-}
 
 TextDC* OpenTextDC(const PixelTarget& target) {
     if (target.pixels == nullptr || target.width <= 0 || target.height <= 0) return nullptr;

@@ -5,20 +5,20 @@
 
 #include <cstdint>
 
+#include "platform/display/pixel_format.h"
 #include "platform/gdi/font_types.h"
 #include "platform/win_types.h"
 
 namespace platform::gdi {
 
 // The pixels a context draws into: a locked surface's first row, its pitch in
-// bytes, its size and its pixel layout (2-, 3- or 4-byte pixels with channel masks).
+// bytes, its size and its pixel format.
 struct PixelTarget {
     std::uint8_t* pixels;
     std::int32_t pitch;
     std::int32_t width;
     std::int32_t height;
-    int bytesPerPixel;  // 2, 3 or 4
-    std::uint32_t redMask, greenMask, blueMask;
+    display::PixelFormat format;
 };
 
 struct TextDC;
@@ -71,6 +71,8 @@ int DrawText(TextDC* dc, const char* text, int count, RECT* rect, std::uint32_t 
 
 // The pixel value of a colour in the target's format: each 8-bit channel
 // keeps its top bits, as many as its mask has.
-std::uint32_t PixelFromColor(const PixelTarget& target, COLORREF color);
+inline std::uint32_t PixelFromColor(const PixelTarget& target, COLORREF color) {
+    return display::PixelFromColor(target.format, color);
+}
 
 }  // namespace platform::gdi

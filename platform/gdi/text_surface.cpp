@@ -8,9 +8,7 @@ TextDC* GetSurfaceTextDC(display::Surface* surface) {
     std::uint8_t* pixels = nullptr;
     int pitch = 0;
     if (display::Lock(surface, &pixels, &pitch) != display::DD_OK) return nullptr;
-    const display::PixelFormat& f = surface->format;
-    TextDC* dc = OpenTextDC({pixels, pitch, surface->width, surface->height, f.bytesPerPixel,
-                             f.redMask, f.greenMask, f.blueMask});
+    TextDC* dc = OpenTextDC({pixels, pitch, surface->width, surface->height, surface->format});
     if (dc == nullptr) display::Unlock(surface);
     return dc;
 }

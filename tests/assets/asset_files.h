@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/bytes.h"
+
 namespace assets_test {
 
 inline std::string BinDir() {
@@ -23,10 +25,10 @@ inline std::vector<uint8_t> ReadFile(const std::string& name) {
 }
 
 inline uint32_t Read32(const std::vector<uint8_t>& d, size_t at) {
-    return d[at] | d[at + 1] << 8 | d[at + 2] << 16 | static_cast<uint32_t>(d[at + 3]) << 24;
+    return platform::LoadLe32(d.data() + at);
 }
 inline uint16_t Read16(const std::vector<uint8_t>& d, size_t at) {
-    return static_cast<uint16_t>(d[at] | d[at + 1] << 8);
+    return platform::LoadLe16(d.data() + at);
 }
 
 struct Rgb {

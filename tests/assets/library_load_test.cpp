@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -51,10 +50,8 @@ class ProgramCopies {
 
 uint32_t BackPixel(int x, int y) {
     const platform::display::Surface* s = ymDraw::backSurface;
-    uint32_t v = 0;
-    std::memcpy(&v, s->pixels + y * s->pitch + x * s->format.bytesPerPixel,
-                s->format.bytesPerPixel);
-    return v;
+    return platform::display::LoadPixel(platform::display::PixelAddress(s, x, y),
+                                        s->format.bytesPerPixel);
 }
 
 // Each picture drawn with its colour key over a black and over a white

@@ -18,18 +18,14 @@ const dd::PixelFormat kFormats[] = {dd::kFormat555, dd::kFormat565, dd::kFormat8
                                     dd::kFormat8888};
 
 std::uint32_t PixelAt(const dd::Surface* s, int x, int y) {
-    std::uint32_t v = 0;
-    std::memcpy(&v, s->pixels + y * s->pitch + x * s->format.bytesPerPixel,
-                s->format.bytesPerPixel);
-    return v;
+    return dd::LoadPixel(dd::PixelAddress(s, x, y), s->format.bytesPerPixel);
 }
 
 void Randomise(dd::Surface* s, std::mt19937& rng, std::uint32_t key, int keyPercent) {
-    const int bytes = s->format.bytesPerPixel;
     for (int y = 0; y < s->height; ++y) {
         for (int x = 0; x < s->width; ++x) {
-            std::uint32_t v = static_cast<int>(rng() % 100) < keyPercent ? key : rng();
-            std::memcpy(s->pixels + y * s->pitch + x * bytes, &v, bytes);
+            const std::uint32_t v = static_cast<int>(rng() % 100) < keyPercent ? key : rng();
+            dd::StorePixel(dd::PixelAddress(s, x, y), s->format.bytesPerPixel, v);
         }
     }
 }
@@ -228,6 +224,28 @@ TEST(Blit, ScaledCopyPicksNearestPixelsAndHonoursTheKey) {
     }
     dd::ReleaseSurface(src);
     dd::ReleaseSurface(dst);
+}
+
+// The runtime pixel access agrees with the kernels' compile-time one and
+// touches the pixel's own bytes only, lowest first.
+TEST(PixelFormat, RuntimePixelAccessMatchesTheKernelsAndStaysInsideThePixel) {
+    const std::uint8_t value[4] = {0xD4, 0xC3, 0xB2, 0xA1};
+    for (const dd::PixelFormat& f : kFormats) {
+        const int n = f.bytesPerPixel;
+        std::uint8_t bytes[6] = {0xEE, 0xEE, 0xEE, 0xEE, 0xEE, 0xEE};
+        dd::StorePixel(bytes + 1, n, 0xA1B2C3D4u);
+        for (int i = 0; i < 6; ++i) {
+            EXPECT_EQ(bytes[i], i >= 1 && i <= n ? value[i - 1] : 0xEE) << n << " bytes, " << i;
+        }
+        const std::uint32_t low = n == 4 ? 0xA1B2C3D4u : 0xA1B2C3D4u & ((1u << (8 * n)) - 1);
+        EXPECT_EQ(dd::LoadPixel(bytes + 1, n), low);
+        dd::WithFormatType(f, [&](auto format) {
+            EXPECT_EQ(decltype(format)::Load(bytes + 1), low);
+            std::uint8_t again[4] = {};
+            decltype(format)::Store(again, low);
+            EXPECT_EQ(std::memcmp(again, bytes + 1, static_cast<std::size_t>(n)), 0);
+        });
+    }
 }
 
 TEST(PixelFormat, ColoursConvertByCuttingAndComeBackFromPixels) {

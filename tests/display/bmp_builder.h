@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/bytes.h"
+
 namespace test {
 
 struct BmpSpec {
@@ -20,16 +22,6 @@ struct BmpSpec {
     std::vector<std::uint8_t> pixelData;  // already encoded, in file order
 };
 
-inline void Put16(std::vector<std::uint8_t>& out, std::uint32_t v) {
-    out.push_back(static_cast<std::uint8_t>(v));
-    out.push_back(static_cast<std::uint8_t>(v >> 8));
-}
-
-inline void Put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
-    Put16(out, v & 0xFFFF);
-    Put16(out, v >> 16);
-}
-
 inline std::vector<std::uint8_t> BuildBmp(const BmpSpec& s) {
     const bool core = s.headerSize == 12;
     const bool masksAfter = s.headerSize == 40 && s.compression == 3;
@@ -39,32 +31,33 @@ inline std::vector<std::uint8_t> BuildBmp(const BmpSpec& s) {
     std::vector<std::uint8_t> out;
     out.push_back('B');
     out.push_back('M');
-    Put32(out, offBits + static_cast<std::uint32_t>(s.pixelData.size()));
-    Put32(out, 0);
-    Put32(out, offBits);
-    Put32(out, static_cast<std::uint32_t>(s.headerSize));
+    platform::AppendLe32(out, offBits + static_cast<std::uint32_t>(s.pixelData.size()));
+    platform::AppendLe32(out, 0);
+    platform::AppendLe32(out, offBits);
+    platform::AppendLe32(out, static_cast<std::uint32_t>(s.headerSize));
     if (core) {
-        Put16(out, static_cast<std::uint32_t>(s.width));
-        Put16(out, static_cast<std::uint32_t>(s.height));
-        Put16(out, 1);
-        Put16(out, static_cast<std::uint32_t>(s.bitCount));
+        platform::AppendLe16(out, static_cast<std::uint32_t>(s.width));
+        platform::AppendLe16(out, static_cast<std::uint32_t>(s.height));
+        platform::AppendLe16(out, 1);
+        platform::AppendLe16(out, static_cast<std::uint32_t>(s.bitCount));
     } else {
-        Put32(out, static_cast<std::uint32_t>(s.width));
-        Put32(out, static_cast<std::uint32_t>(s.topDown ? -s.height : s.height));
-        Put16(out, 1);
-        Put16(out, static_cast<std::uint32_t>(s.bitCount));
-        Put32(out, s.compression);
-        Put32(out, static_cast<std::uint32_t>(s.pixelData.size()));
-        Put32(out, 2834);
-        Put32(out, 2834);
-        Put32(out, static_cast<std::uint32_t>(s.palette.size()));
-        Put32(out, 0);
+        platform::AppendLe32(out, static_cast<std::uint32_t>(s.width));
+        platform::AppendLe32(out, static_cast<std::uint32_t>(s.topDown ? -s.height : s.height));
+        platform::AppendLe16(out, 1);
+        platform::AppendLe16(out, static_cast<std::uint32_t>(s.bitCount));
+        platform::AppendLe32(out, s.compression);
+        platform::AppendLe32(out, static_cast<std::uint32_t>(s.pixelData.size()));
+        platform::AppendLe32(out, 2834);
+        platform::AppendLe32(out, 2834);
+        platform::AppendLe32(out, static_cast<std::uint32_t>(s.palette.size()));
+        platform::AppendLe32(out, 0);
         if (s.headerSize > 40) {
-            for (int i = 0; i < 3; ++i) Put32(out, s.compression == 3 ? s.masks[i] : 0);
+            for (int i = 0; i < 3; ++i)
+                platform::AppendLe32(out, s.compression == 3 ? s.masks[i] : 0);
             while (out.size() < 14u + s.headerSize) out.push_back(0);
         }
         if (masksAfter) {
-            for (int i = 0; i < 3; ++i) Put32(out, s.masks[i]);
+            for (int i = 0; i < 3; ++i) platform::AppendLe32(out, s.masks[i]);
         }
     }
     for (std::uint32_t c : s.palette) {
@@ -99,17 +92,13 @@ std::vector<std::uint8_t> EncodeRows(int w, int h, int bitCount, bool topDown, P
                     row[x] = static_cast<std::uint8_t>(v);
                     break;
                 case 16:
-                    row[x * 2] = static_cast<std::uint8_t>(v);
-                    row[x * 2 + 1] = static_cast<std::uint8_t>(v >> 8);
+                    platform::StoreLe16(row + x * 2, v);
                     break;
                 case 24:
-                    row[x * 3] = static_cast<std::uint8_t>(v);
-                    row[x * 3 + 1] = static_cast<std::uint8_t>(v >> 8);
-                    row[x * 3 + 2] = static_cast<std::uint8_t>(v >> 16);
+                    platform::StoreLe24(row + x * 3, v);
                     break;
                 default:
-                    for (int b = 0; b < 4; ++b)
-                        row[x * 4 + b] = static_cast<std::uint8_t>(v >> (8 * b));
+                    platform::StoreLe32(row + x * 4, v);
                     break;
             }
         }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "display/bmp_builder.h"
+#include "platform/bytes.h"
 #include "platform/gdi/bitmap.h"
 #include "support/corpus.h"
 #include "support/pictures.h"
@@ -218,12 +219,11 @@ TEST(BmpDecode, MalformedFilesAreRefused) {
     const auto good8 = [] { return Indexed(40, 8, false, kPalette16); };
     const auto file = [](test::BmpSpec s) { return test::BuildBmp(s); };
     const auto patch32 = [](std::vector<std::uint8_t> f, std::size_t at, std::uint32_t v) {
-        for (int i = 0; i < 4; ++i) f[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
+        platform::StoreLe32(f.data() + at, v);
         return f;
     };
     const auto patch16 = [](std::vector<std::uint8_t> f, std::size_t at, std::uint32_t v) {
-        f[at] = static_cast<std::uint8_t>(v);
-        f[at + 1] = static_cast<std::uint8_t>(v >> 8);
+        platform::StoreLe16(f.data() + at, v);
         return f;
     };
     const std::vector<std::uint8_t> base = file(good8());
@@ -235,7 +235,8 @@ TEST(BmpDecode, MalformedFilesAreRefused) {
     truncated.resize(truncated.size() - 5);
     std::vector<std::uint8_t> headerOnly(base.begin(), base.begin() + 30);
     std::vector<std::uint8_t> badIndex = base;
-    badIndex[base[10] | (base[11] << 8)] = 200;  // the first pixel; the palette has 16 entries
+    // The first pixel; the palette has 16 entries.
+    badIndex[platform::LoadLe32(base.data() + 10)] = 200;
     test::BmpSpec rlePastRow = good8();
     rlePastRow.compression = 1;
     rlePastRow.pixelData = {17, 1, 0, 1};  // a run of 17 in a row of 13 (16 with its padding)

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <cstring>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -39,15 +38,13 @@ inline void WritePicture(const std::string& name, int w, int h,
 }
 
 inline std::uint32_t Pixel(const platform::display::Surface* s, int x, int y) {
-    std::uint32_t v = 0;
-    std::memcpy(&v, s->pixels + y * s->pitch + x * s->format.bytesPerPixel,
-                s->format.bytesPerPixel);
-    return v;
+    return platform::display::LoadPixel(platform::display::PixelAddress(s, x, y),
+                                        s->format.bytesPerPixel);
 }
 
 inline void SetPixelValue(platform::display::Surface* s, int x, int y, std::uint32_t v) {
-    std::memcpy(s->pixels + y * s->pitch + x * s->format.bytesPerPixel, &v,
-                s->format.bytesPerPixel);
+    platform::display::StorePixel(platform::display::PixelAddress(s, x, y), s->format.bytesPerPixel,
+                                  v);
 }
 
 // The 16-bit 5-6-5 pixel of a 0xRRGGBB colour.

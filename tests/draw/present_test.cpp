@@ -11,6 +11,7 @@
 #include "lib/draw/present.h"
 #include "lib/system/app_state.h"
 #include "lib/system/pacing.h"
+#include "platform/bytes.h"
 #include "platform/clock.h"
 #include "platform/gdi/bitmap.h"
 #include "support/pictures.h"
@@ -27,8 +28,7 @@ std::vector<std::uint8_t> ReadFile(const std::string& path) {
 }
 
 std::uint32_t U32(const std::vector<std::uint8_t>& b, std::size_t at) {
-    return b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) |
-           (static_cast<std::uint32_t>(b[at + 3]) << 24);
+    return platform::LoadLe32(b.data() + at);
 }
 
 TEST(Present, AFrameIsTheVerticalBlankWaitAndOneCopyToTheWindow) {

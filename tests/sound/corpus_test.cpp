@@ -13,6 +13,7 @@
 #include "lib/sound/playback.h"
 #include "lib/sound/sound_device.h"
 #include "lib/sound/wave_reader.h"
+#include "platform/bytes.h"
 #include "sound_fixture.h"
 #include "support/corpus.h"
 #include "support/headless_app.h"
@@ -176,7 +177,7 @@ TEST_F(Corpus, PcmFilesPlayAsTheReferenceDecodes) {
         ASSERT_FALSE(raw.empty()) << c.file;
         std::vector<std::int16_t> reference(raw.size() / 2);
         for (std::size_t i = 0; i < reference.size(); ++i) {
-            reference[i] = static_cast<std::int16_t>(raw[2 * i] | raw[2 * i + 1] << 8);
+            reference[i] = static_cast<std::int16_t>(platform::LoadLe16(raw.data() + 2 * i));
         }
         const std::string name =
             WriteProgramFile("sox.wav", ReadAll(dir + "valid/" + c.file + ".wav"));

@@ -8,16 +8,17 @@
 #include "lib/sound/sound_device.h"
 #include "lib/sound/sound_objects.h"
 #include "lib/sound/wave_reader.h"
+#include "platform/bytes.h"
 #include "sound_fixture.h"
 #include "support/headless_app.h"
 
 namespace {
 
+using platform::AppendLe16;
+using platform::AppendLe32;
 using soundtest::Constant;
 using soundtest::ErrorLine;
 using soundtest::MakeWave;
-using soundtest::Put16;
-using soundtest::Put32;
 using soundtest::PutId;
 using soundtest::SoundTest;
 using soundtest::WriteProgramFile;
@@ -108,25 +109,25 @@ TEST_F(Load, MalformedFilesAreRefused) {
     auto header = [](std::uint32_t riffSize) {
         std::vector<std::uint8_t> out;
         PutId(out, "RIFF");
-        Put32(out, riffSize);
+        AppendLe32(out, riffSize);
         PutId(out, "WAVE");
         return out;
     };
     auto fmt = [](std::vector<std::uint8_t>& out, std::uint32_t size, std::uint16_t tag,
                   std::uint16_t channels, std::uint16_t blockAlign) {
         PutId(out, "fmt ");
-        Put32(out, size);
-        Put16(out, tag);
-        Put16(out, channels);
-        Put32(out, 44100);
-        Put32(out, 44100u * blockAlign);
-        Put16(out, blockAlign);
-        Put16(out, 16);
+        AppendLe32(out, size);
+        AppendLe16(out, tag);
+        AppendLe16(out, channels);
+        AppendLe32(out, 44100);
+        AppendLe32(out, 44100u * blockAlign);
+        AppendLe16(out, blockAlign);
+        AppendLe16(out, 16);
         for (std::uint32_t i = 16; i < size; ++i) out.push_back(0);
     };
     auto data = [](std::vector<std::uint8_t>& out, std::uint32_t declared, std::uint32_t present) {
         PutId(out, "data");
-        Put32(out, declared);
+        AppendLe32(out, declared);
         for (std::uint32_t i = 0; i < present; ++i) out.push_back(static_cast<std::uint8_t>(i));
     };
     struct Case {
@@ -146,7 +147,7 @@ TEST_F(Load, MalformedFilesAreRefused) {
     {
         std::vector<std::uint8_t> b = header(100);
         PutId(b, "fmt ");
-        Put32(b, 14);
+        AppendLe32(b, 14);
         for (int i = 0; i < 14; ++i) b.push_back(1);
         data(b, 4, 4);
         cases.push_back({"fmt shorter than 16", b});
@@ -171,15 +172,15 @@ TEST_F(Load, MalformedFilesAreRefused) {
     {
         std::vector<std::uint8_t> b = header(60);
         PutId(b, "fmt ");
-        Put32(b, 16);
-        Put16(b, 1);
-        Put16(b, 1);
+        AppendLe32(b, 16);
+        AppendLe16(b, 1);
+        AppendLe16(b, 1);
         cases.push_back({"fmt cut short", b});
     }
     {
         std::vector<std::uint8_t> b = header(60);
         PutId(b, "LIST");
-        Put32(b, 0x7FFFFFF0u);
+        AppendLe32(b, 0x7FFFFFF0u);
         fmt(b, 16, 1, 1, 2);
         data(b, 4, 4);
         cases.push_back({"chunk size past the end before fmt", b});
@@ -225,24 +226,24 @@ TEST_F(Load, ReaderFollowsChunksPaddingAndExtraFormatBytes) {
     // with two extra bytes, and "data" before "fmt ".
     std::vector<std::uint8_t> b;
     PutId(b, "RIFF");
-    Put32(b, 0);
+    AppendLe32(b, 0);
     PutId(b, "WAVE");
     PutId(b, "data");
-    Put32(b, 3);
+    AppendLe32(b, 3);
     b.insert(b.end(), {9, 8, 7, 0});  // three bytes and the pad
     PutId(b, "junk");
-    Put32(b, 1);
+    AppendLe32(b, 1);
     b.insert(b.end(), {0x55, 0});
     PutId(b, "fmt ");
-    Put32(b, 20);
-    Put16(b, 0x11);
-    Put16(b, 1);
-    Put32(b, 22050);
-    Put32(b, 11100);
-    Put16(b, 512);
-    Put16(b, 4);
-    Put16(b, 2);
-    Put16(b, 0x01F9);
+    AppendLe32(b, 20);
+    AppendLe16(b, 0x11);
+    AppendLe16(b, 1);
+    AppendLe32(b, 22050);
+    AppendLe32(b, 11100);
+    AppendLe16(b, 512);
+    AppendLe16(b, 4);
+    AppendLe16(b, 2);
+    AppendLe16(b, 0x01F9);
     const std::uint32_t riffSize = static_cast<std::uint32_t>(b.size() - 8);
     b[4] = static_cast<std::uint8_t>(riffSize);
     const std::string path = soundtest::ProgramDirectory() + WriteProgramFile("odd.wav", b);

@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "lib/sound/sound_device.h"
+#include "platform/bytes.h"
 #include "platform/host/headless/headless_audio.h"
 #include "platform/vblank.h"
 #include "support/headless_app.h"
@@ -16,6 +17,9 @@
 namespace soundtest {
 
 namespace {
+
+using platform::AppendLe16;
+using platform::AppendLe32;
 
 std::vector<std::string> gFiles;
 
@@ -27,17 +31,6 @@ void PutBytes(std::vector<std::uint8_t>& out, const std::uint8_t* bytes, std::si
     const std::size_t at = out.size();
     out.resize(at + n);
     for (std::size_t i = 0; i < n; ++i) out[at + i] = bytes[i];
-}
-
-void Put16(std::vector<std::uint8_t>& out, std::uint32_t v) {
-    const std::uint8_t bytes[2] = {static_cast<std::uint8_t>(v & 0xFF),
-                                   static_cast<std::uint8_t>((v >> 8) & 0xFF)};
-    PutBytes(out, bytes, 2);
-}
-
-void Put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
-    Put16(out, v & 0xFFFF);
-    Put16(out, v >> 16);
 }
 
 void PutId(std::vector<std::uint8_t>& out, const char* id) {
@@ -52,25 +45,25 @@ std::vector<std::uint8_t> MakeWave(const WaveLayout& layout,
             const std::uint8_t byte = static_cast<std::uint8_t>(s / 256 + 128);
             PutBytes(data, &byte, 1);
         } else {
-            Put16(data, static_cast<std::uint16_t>(s));
+            AppendLe16(data, static_cast<std::uint16_t>(s));
         }
     }
     const std::uint16_t blockAlign = static_cast<std::uint16_t>(layout.channels * layout.bits / 8);
     std::vector<std::uint8_t> out;
     out.reserve(44 + data.size());
     PutId(out, "RIFF");
-    Put32(out, static_cast<std::uint32_t>(36 + data.size()));
+    AppendLe32(out, static_cast<std::uint32_t>(36 + data.size()));
     PutId(out, "WAVE");
     PutId(out, "fmt ");
-    Put32(out, 16);
-    Put16(out, 1);
-    Put16(out, layout.channels);
-    Put32(out, layout.rate);
-    Put32(out, layout.rate * blockAlign);
-    Put16(out, blockAlign);
-    Put16(out, layout.bits);
+    AppendLe32(out, 16);
+    AppendLe16(out, 1);
+    AppendLe16(out, layout.channels);
+    AppendLe32(out, layout.rate);
+    AppendLe32(out, layout.rate * blockAlign);
+    AppendLe16(out, blockAlign);
+    AppendLe16(out, layout.bits);
     PutId(out, "data");
-    Put32(out, static_cast<std::uint32_t>(data.size()));
+    AppendLe32(out, static_cast<std::uint32_t>(data.size()));
     PutBytes(out, data.data(), data.size());
     return out;
 }

@@ -20,9 +20,8 @@ struct WaveLayout {
 // (16-bit values; 8-bit files store value / 256 + 128).
 std::vector<std::uint8_t> MakeWave(const WaveLayout& layout,
                                    const std::vector<std::int16_t>& samples);
-// Little-endian helpers for hand-made (malformed) files.
-void Put16(std::vector<std::uint8_t>& out, std::uint32_t v);
-void Put32(std::vector<std::uint8_t>& out, std::uint32_t v);
+// A chunk id for hand-made (malformed) files; their numbers are appended with
+// platform/bytes.h.
 void PutId(std::vector<std::uint8_t>& out, const char* id);
 
 // Writes bytes to the program's directory under a name made unique from

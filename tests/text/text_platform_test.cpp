@@ -9,47 +9,44 @@
 #include "platform/gdi/font.h"
 #include "platform/gdi/text_dc.h"
 
+namespace dd = platform::display;
 namespace gdi = platform::gdi;
 
 namespace {
 
 struct Format {
     const char* name;
-    int bytes;
-    std::uint32_t red, green, blue;
+    dd::PixelFormat layout;
     std::uint32_t white, darkBlue;  // 0xFFFFFF and 0x800000 in this format
 };
 
 const Format kFormats[] = {
-    {"555", 2, 0x7C00, 0x03E0, 0x001F, 0x7FFF, 0x0010},
-    {"565", 2, 0xF800, 0x07E0, 0x001F, 0xFFFF, 0x0010},
-    {"888", 3, 0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF, 0x000080},
-    {"8888", 4, 0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF, 0x000080},
+    {"555", dd::kFormat555, 0x7FFF, 0x0010},
+    {"565", dd::kFormat565, 0xFFFF, 0x0010},
+    {"888", dd::kFormat888, 0xFFFFFF, 0x000080},
+    {"8888", dd::kFormat8888, 0xFFFFFF, 0x000080},
 };
 
 constexpr std::uint32_t kFill = 0x0421;  // a pixel value no colour here maps to
 
 // Pixels of one format, filled with kFill, with the pitch padded past the width.
 struct Canvas {
-    Canvas(const Format& f, int w, int h) : format(f), width(w), height(h), pitch(w * f.bytes + 8) {
+    Canvas(const Format& f, int w, int h)
+        : format(f), width(w), height(h), pitch(w * f.layout.bytesPerPixel + 8) {
         pixels.assign(static_cast<std::size_t>(pitch) * h, 0);
         for (int y = 0; y < h; ++y) {
             for (int x = 0; x < w; ++x) Set(x, y, kFill);
         }
     }
-    gdi::PixelTarget Target() {
-        return {pixels.data(), pitch,      width,        height,
-                format.bytes,  format.red, format.green, format.blue};
-    }
+    gdi::PixelTarget Target() { return {pixels.data(), pitch, width, height, format.layout}; }
     std::uint32_t At(int x, int y) const {
-        std::uint32_t v = 0;
-        std::memcpy(&v, &pixels[static_cast<std::size_t>(y) * pitch + x * format.bytes],
-                    format.bytes);
-        return v;
+        return dd::LoadPixel(&pixels[Offset(x, y)], format.layout.bytesPerPixel);
     }
     void Set(int x, int y, std::uint32_t v) {
-        std::memcpy(&pixels[static_cast<std::size_t>(y) * pitch + x * format.bytes], &v,
-                    format.bytes);
+        dd::StorePixel(&pixels[Offset(x, y)], format.layout.bytesPerPixel, v);
+    }
+    std::size_t Offset(int x, int y) const {
+        return static_cast<std::size_t>(y) * pitch + x * format.layout.bytesPerPixel;
     }
     Format format;
     int width, height, pitch;

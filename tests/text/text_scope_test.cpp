@@ -51,9 +51,8 @@ Pixels Read(dd::Surface* s) {
     const int bytes = s->format.bytesPerPixel;
     for (int y = 0; y < s->height; ++y) {
         for (int x = 0; x < s->width; ++x) {
-            std::uint32_t v = 0;
-            std::memcpy(&v, row + static_cast<std::ptrdiff_t>(y) * pitch + x * bytes, bytes);
-            p.values.push_back(v);
+            p.values.push_back(
+                dd::LoadPixel(row + static_cast<std::ptrdiff_t>(y) * pitch + x * bytes, bytes));
         }
     }
     dd::Unlock(s);
@@ -67,15 +66,13 @@ void Fill(dd::Surface* s, std::uint32_t value) {
     const int bytes = s->format.bytesPerPixel;
     for (int y = 0; y < s->height; ++y) {
         for (int x = 0; x < s->width; ++x)
-            std::memcpy(row + static_cast<std::ptrdiff_t>(y) * pitch + x * bytes, &value, bytes);
+            dd::StorePixel(row + static_cast<std::ptrdiff_t>(y) * pitch + x * bytes, bytes, value);
     }
     dd::Unlock(s);
 }
 
 std::uint32_t Pixel(platform::COLORREF color) {
-    const dd::PixelFormat& f = ymDraw::backSurface->format;
-    gdi::PixelTarget t{nullptr, 0, 0, 0, f.bytesPerPixel, f.redMask, f.greenMask, f.blueMask};
-    return gdi::PixelFromColor(t, color);
+    return dd::PixelFromColor(ymDraw::backSurface->format, color);
 }
 
 // Width and height of a caption in the caption font.

@@ -5,19 +5,14 @@
 #include <fstream>
 #include <vector>
 
+#include "platform/bytes.h"
+
 namespace assets {
 
 namespace {
 
-void Put16(std::vector<uint8_t>& out, uint32_t value) {
-    out.push_back(static_cast<uint8_t>(value));
-    out.push_back(static_cast<uint8_t>(value >> 8));
-}
-
-void Put32(std::vector<uint8_t>& out, uint32_t value) {
-    Put16(out, value & 0xFFFF);
-    Put16(out, value >> 16);
-}
+using platform::AppendLe16;
+using platform::AppendLe32;
 
 // The 5-bit channels of a 15-bit display keep only the top five bits, so a
 // colour needs one channel at 8 or more to survive; 16 leaves a margin.
@@ -37,20 +32,20 @@ bool WriteBmp(const std::string& path, const Canvas& canvas) {
     out.reserve(kHeadersSize + imageSize);
     out.push_back('B');
     out.push_back('M');
-    Put32(out, kHeadersSize + imageSize);  // file size
-    Put32(out, 0);                         // two reserved words
-    Put32(out, kHeadersSize);              // offset of the pixels
-    Put32(out, 40);                        // info header size
-    Put32(out, static_cast<uint32_t>(canvas.Width()));
-    Put32(out, static_cast<uint32_t>(canvas.Height()));  // positive: bottom-up
-    Put16(out, 1);                                       // planes
-    Put16(out, 24);                                      // bits per pixel
-    Put32(out, 0);                                       // no compression
-    Put32(out, imageSize);
-    Put32(out, 2835);  // 72 dpi, horizontally
-    Put32(out, 2835);  // and vertically
-    Put32(out, 0);     // no palette
-    Put32(out, 0);
+    AppendLe32(out, kHeadersSize + imageSize);  // file size
+    AppendLe32(out, 0);                         // two reserved words
+    AppendLe32(out, kHeadersSize);              // offset of the pixels
+    AppendLe32(out, 40);                        // info header size
+    AppendLe32(out, static_cast<uint32_t>(canvas.Width()));
+    AppendLe32(out, static_cast<uint32_t>(canvas.Height()));  // positive: bottom-up
+    AppendLe16(out, 1);                                       // planes
+    AppendLe16(out, 24);                                      // bits per pixel
+    AppendLe32(out, 0);                                       // no compression
+    AppendLe32(out, imageSize);
+    AppendLe32(out, 2835);  // 72 dpi, horizontally
+    AppendLe32(out, 2835);  // and vertically
+    AppendLe32(out, 0);     // no palette
+    AppendLe32(out, 0);
 
     for (int y = canvas.Height() - 1; y >= 0; --y) {
         const size_t rowStart = out.size();

@@ -3,13 +3,14 @@
 
 #include <fstream>
 
+#include "platform/bytes.h"
+
 namespace assets {
 
 namespace {
 
-void Put(std::vector<uint8_t>& out, uint32_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<uint8_t>(value >> (8 * i)));
-}
+using platform::AppendLe16;
+using platform::AppendLe32;
 
 void PutTag(std::vector<uint8_t>& out, const char (&tag)[5]) {
     out.insert(out.end(), tag, tag + 4);
@@ -24,19 +25,19 @@ bool WriteWave(const std::string& path, const std::vector<int16_t>& samples, uin
 
     std::vector<uint8_t> out;
     PutTag(out, "RIFF");
-    Put(out, 4 + (8 + 16) + (8 + dataSize), 4);
+    AppendLe32(out, 4 + (8 + 16) + (8 + dataSize));
     PutTag(out, "WAVE");
     PutTag(out, "fmt ");
-    Put(out, 16, 4);
-    Put(out, 1, 2);  // PCM
-    Put(out, kChannels, 2);
-    Put(out, sampleRate, 4);
-    Put(out, sampleRate * kChannels * kBytesPerSample, 4);  // bytes per second
-    Put(out, kChannels * kBytesPerSample, 2);               // block align
-    Put(out, 16, 2);                                        // bits per sample
+    AppendLe32(out, 16);
+    AppendLe16(out, 1);  // PCM
+    AppendLe16(out, kChannels);
+    AppendLe32(out, sampleRate);
+    AppendLe32(out, sampleRate * kChannels * kBytesPerSample);  // bytes per second
+    AppendLe16(out, kChannels * kBytesPerSample);               // block align
+    AppendLe16(out, 16);                                        // bits per sample
     PutTag(out, "data");
-    Put(out, dataSize, 4);
-    for (int16_t s : samples) Put(out, static_cast<uint16_t>(s), 2);
+    AppendLe32(out, dataSize);
+    for (int16_t s : samples) AppendLe16(out, static_cast<uint16_t>(s));
 
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
     file.write(reinterpret_cast<const char*>(out.data()), static_cast<std::streamsize>(out.size()));
