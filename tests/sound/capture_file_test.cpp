@@ -10,6 +10,7 @@
 #include "lib/sound/playback.h"
 #include "lib/sound/sound_device.h"
 #include "lib/sound/sound_objects.h"
+#include "platform/bytes.h"
 #include "sound_fixture.h"
 #include "support/headless_app.h"
 
@@ -20,12 +21,11 @@ using soundtest::Sine;
 using soundtest::WriteProgramFile;
 
 std::uint32_t Read32(const std::vector<std::uint8_t>& b, std::size_t at) {
-    return b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) |
-           (static_cast<std::uint32_t>(b[at + 3]) << 24);
+    return platform::LoadLe32(b.data() + at);
 }
 
 std::uint32_t Read16(const std::vector<std::uint8_t>& b, std::size_t at) {
-    return b[at] | (b[at + 1] << 8);
+    return platform::LoadLe16(b.data() + at);
 }
 
 class CaptureFile : public soundtest::SoundTest {

@@ -26,19 +26,18 @@ TEST(DirectorySearch, MatchesIgnoringAsciiCaseInTheByteOrderOfTheNames) {
     for (const char* name : {"title.bmp", "Enemy.BMP", "a.bmp.txt", "zz.bmp", "\xE3\x81\x82.bmp",
                              "B.bmp", "notes.txt", ".bmp"})
         std::ofstream(dir + "/" + name) << "x";
-    mkdir((dir + "/folder.bmp").c_str(), 0700);                         // not a file
+    mkdir((dir + "/folder.bmp").c_str(), 0700);                       // not a file
     symlink((dir + "/zz.bmp").c_str(), (dir + "/link.bmp").c_str());  // a file behind a link
 
-    const std::vector<std::string> expected = {".bmp",   "B.bmp",  "Enemy.BMP",
-                                               "link.bmp", "title.bmp", "zz.bmp",
-                                               "\xE3\x81\x82.bmp"};
+    const std::vector<std::string> expected = {".bmp",      "B.bmp",  "Enemy.BMP",       "link.bmp",
+                                               "title.bmp", "zz.bmp", "\xE3\x81\x82.bmp"};
     EXPECT_EQ(Find(dir, "*.BMP"), expected);
     EXPECT_EQ(Find(dir + "/", "*.bmp"), expected);
     EXPECT_EQ(Find(dir, "?.bmp"), (std::vector<std::string>{"B.bmp"}));
     EXPECT_EQ(Find(dir, "*E*.b?p"), (std::vector<std::string>{"Enemy.BMP", "title.bmp"}));
-    EXPECT_EQ(Find(dir, "*"), (std::vector<std::string>{".bmp", "B.bmp", "Enemy.BMP", "a.bmp.txt",
-                                                        "link.bmp", "notes.txt", "title.bmp",
-                                                        "zz.bmp", "\xE3\x81\x82.bmp"}));
+    EXPECT_EQ(Find(dir, "*"),
+              (std::vector<std::string>{".bmp", "B.bmp", "Enemy.BMP", "a.bmp.txt", "link.bmp",
+                                        "notes.txt", "title.bmp", "zz.bmp", "\xE3\x81\x82.bmp"}));
     EXPECT_TRUE(Find(dir, "*.wav").empty());
 }
 

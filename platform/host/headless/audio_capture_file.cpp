@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/bytes.h"
 #include "platform/settings.h"
 
 namespace platform::headless {
@@ -26,31 +27,21 @@ struct CaptureFile {
 
 CaptureFile gCapture;
 
-void Put16(std::uint8_t* p, std::uint32_t v) {
-    p[0] = static_cast<std::uint8_t>(v);
-    p[1] = static_cast<std::uint8_t>(v >> 8);
-}
-
-void Put32(std::uint8_t* p, std::uint32_t v) {
-    Put16(p, v);
-    Put16(p + 2, v >> 16);
-}
-
 void WriteHeader() {
     std::uint8_t h[kHeaderBytes];
     const auto data = static_cast<std::uint32_t>(gCapture.dataBytes);
     std::memcpy(h, "RIFF", 4);
-    Put32(h + 4, 36 + data);
+    StoreLe32(h + 4, 36 + data);
     std::memcpy(h + 8, "WAVEfmt ", 8);
-    Put32(h + 16, 16);
-    Put16(h + 20, 1);  // PCM
-    Put16(h + 22, kChannels);
-    Put32(h + 24, gCapture.rate);
-    Put32(h + 28, gCapture.rate * kChannels * 2);
-    Put16(h + 32, kChannels * 2);
-    Put16(h + 34, 16);
+    StoreLe32(h + 16, 16);
+    StoreLe16(h + 20, 1);  // PCM
+    StoreLe16(h + 22, kChannels);
+    StoreLe32(h + 24, gCapture.rate);
+    StoreLe32(h + 28, gCapture.rate * kChannels * 2);
+    StoreLe16(h + 32, kChannels * 2);
+    StoreLe16(h + 34, 16);
     std::memcpy(h + 36, "data", 4);
-    Put32(h + 40, data);
+    StoreLe32(h + 40, data);
     const long end = std::ftell(gCapture.file);
     std::fseek(gCapture.file, 0, SEEK_SET);
     std::fwrite(h, 1, sizeof h, gCapture.file);
@@ -104,8 +95,8 @@ void AppendToCaptureFile(const std::int16_t* samples, int frames, int channels) 
         const int n = frames - done < 1024 ? frames - done : 1024;
         for (int i = 0; i < n; ++i) {
             const std::int16_t* frame = samples + static_cast<std::ptrdiff_t>(done + i) * channels;
-            Put16(out + i * 4, static_cast<std::uint16_t>(frame[0]));
-            Put16(out + i * 4 + 2, static_cast<std::uint16_t>(frame[channels - 1]));
+            StoreLe16(out + i * 4, static_cast<std::uint16_t>(frame[0]));
+            StoreLe16(out + i * 4 + 2, static_cast<std::uint16_t>(frame[channels - 1]));
         }
         if (std::fwrite(out, 1, static_cast<std::size_t>(n) * 4, gCapture.file) !=
             static_cast<std::size_t>(n) * 4) {
