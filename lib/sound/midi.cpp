@@ -12,9 +12,6 @@
 
 namespace ymSound {
 
-int MidiOpen = 0;
-int MidiLoop = 1;
-
 namespace {
 
 constexpr int kCommandBytes = 256;

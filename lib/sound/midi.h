@@ -1,16 +1,12 @@
 // Background music: one standard MIDI file at a time from the program's
 // directory, played by the platform's sequencer under the alias "midi" and
 // looped by this module when the window procedure hands it the end notice.
+// Its state, MidiOpen and MidiLoop, is in the module's state header.
 #pragma once
 
-namespace ymSound {
+#include "lib/sound/sound_objects.h"
 
-// 1 while a piece is open under the alias "midi". Start-up 0 (InitMidi);
-// set by PlayMidi, cleared by CloseMidi.
-extern int MidiOpen;
-// 1: the piece starts again at its end; 0: it closes. Start-up 1 (InitMidi);
-// set by PlayMidi, cleared by EndMidiLoop.
-extern int MidiLoop;
+namespace ymSound {
 
 // MidiOpen 0, MidiLoop 1. Called by ymDraw::Screen.
 void InitMidi();

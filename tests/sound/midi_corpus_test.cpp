@@ -13,6 +13,7 @@
 #include "platform/midi/smf.h"
 #include "platform/vblank.h"
 #include "sound_fixture.h"
+#include "support/corpus.h"
 #include "support/headless_app.h"
 
 namespace {
@@ -51,9 +52,7 @@ const std::map<std::string, std::string> kRefused = {
 class MidiCorpus : public soundtest::SoundTest {
   protected:
     void SetUp() override {
-        if (CorpusDir().empty() || !std::ifstream(CorpusDir() + "README.md")) {
-            GTEST_SKIP() << "no MIDI corpus (YM_CORPUS_DIR)";
-        }
+        YM_NEED_CORPUS_FILE("midi/README.md");
         SoundTest::SetUp();
         ymSound::InitMidi();
     }

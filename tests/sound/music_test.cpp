@@ -24,6 +24,7 @@
 #include "platform/window.h"
 #include "sound_fixture.h"
 #include "support/headless_app.h"
+#include "support/temp_dir.h"
 
 namespace {
 
