@@ -10,7 +10,6 @@
 #include "platform/midi/mci_command.h"
 #include "platform/midi/smf.h"
 #include "platform/midi/synth.h"
-#include "platform/settings.h"
 #include "platform/text_encoding.h"
 
 namespace platform::midi {
@@ -43,13 +42,7 @@ void Record(const char* command) {
 
 // Why music is off, said once for the run.
 const char* MusicOff() {
-    const char* why = nullptr;
-    if (std::strcmp(settings::Text(settings::Id::AudioDevice), "none") == 0 ||
-        !audio::DeviceOpen()) {
-        why = "there is no sound output";
-    } else {
-        why = PrepareSynth();
-    }
+    const char* why = audio::DeviceOpen() ? PrepareSynth() : "there is no sound output";
     if (why != nullptr && !gToldWhyOff) {
         gToldWhyOff = true;
         std::fprintf(stderr, "music is off: %s\n", why);

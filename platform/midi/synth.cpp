@@ -200,7 +200,9 @@ const char* MakeSynth() {
     fluid_settings_setint(s.settings, "player.reset-synth", 0);
     s.synth = new_fluid_synth(s.settings);
     if (s.synth == nullptr) return "the synthesiser can't be made";
-    if (fluid_synth_sfload(s.synth, font, 1) == FLUID_FAILED) return FontFailure(font);
+    // Checked first: a loader given something else may complain on stderr.
+    if (!fluid_is_soundfont(font) || fluid_synth_sfload(s.synth, font, 1) == FLUID_FAILED)
+        return FontFailure(font);
     if (audio::AddMixSource(Render, nullptr) < 0) return "the mixer has no room for music";
     return nullptr;
 }

@@ -35,24 +35,35 @@ const char* Refusal(const Bytes& file) {
     return midi::ReadStandardMidi(file.data(), file.size(), &song);
 }
 
-TEST(MidiFile, TracksMergeInTimeOrderIntoOneTrack) {
-    const Bytes first = TrackBody(miditest::Note(0, 60, 0, 96));
-    const Bytes second = TrackBody(miditest::Note(1, 64, 48, 96));
-    const midi::Song song = Read(File(1, 96, {TrackChunk(first), TrackChunk(second)}));
-    EXPECT_EQ(song.smf, Canonical({0x00, 0x90, 60,   100,  0x30, 0x91, 64,   100,  0x30, 0x80,
-                                   60,   0,    0x30, 0x81, 64,   0,    0x00, 0xFF, 0x2F, 0x00}));
-    EXPECT_EQ(song.endTick, 144u);
-    EXPECT_EQ(song.division, 96);
-    EXPECT_EQ(song.lengthMicros, 750000u);  // 1.5 quarter notes at 120 bpm
-}
-
-TEST(MidiFile, TheTracksOfAFormatTwoFilePlayOneAfterAnother) {
-    const Bytes first = TrackBody(miditest::Note(0, 60, 0, 96));
-    const Bytes second = TrackBody(miditest::Note(1, 64, 48, 96));
-    const midi::Song song = Read(File(2, 96, {TrackChunk(first), TrackChunk(second)}));
-    EXPECT_EQ(song.smf, Canonical({0x00, 0x90, 60,   100,  0x60, 0x80, 60,   0,    0x30, 0x91,
-                                   64,   100,  0x60, 0x81, 64,   0,    0x00, 0xFF, 0x2F, 0x00}));
-    EXPECT_EQ(song.endTick, 240u);
+// The tracks of a format 1 file sound together, merged in time order; those
+// of a format 2 file one after another.
+TEST(MidiFile, TracksMergeIntoOneTrack) {
+    const Bytes first = TrackChunk(TrackBody(miditest::Note(0, 60, 0, 96)));
+    const Bytes second = TrackChunk(TrackBody(miditest::Note(1, 64, 48, 96)));
+    struct Case {
+        int format;
+        Bytes events;
+        std::uint32_t endTick;
+    };
+    const Case cases[] = {
+        {1,
+         {0x00, 0x90, 60,   100,  0x30, 0x91, 64,   100,  0x30, 0x80,
+          60,   0,    0x30, 0x81, 64,   0,    0x00, 0xFF, 0x2F, 0x00},
+         144},
+        {2,
+         {0x00, 0x90, 60,   100,  0x60, 0x80, 60,   0,    0x30, 0x91,
+          64,   100,  0x60, 0x81, 64,   0,    0x00, 0xFF, 0x2F, 0x00},
+         240},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.format);
+        const midi::Song song = Read(File(c.format, 96, {first, second}));
+        EXPECT_EQ(song.smf, Canonical(c.events));
+        EXPECT_EQ(song.endTick, c.endTick);
+        EXPECT_EQ(song.division, 96);
+        // At 120 bpm a quarter note of 96 ticks lasts half a second.
+        EXPECT_EQ(song.lengthMicros, c.endTick * 500000u / 96u);
+    }
 }
 
 TEST(MidiFile, RunningStatusSystemExclusiveAndTempoAreKeptOtherMessagesDropped) {

@@ -293,6 +293,30 @@ TEST_F(Music, WithoutASoundOutputTheCommandsFailSilentlyAndOneLineSaysWhy) {
                                 "play midi notify"}));
 }
 
+// YM_SOUNDFONT names the font; one that can't be loaded turns the music off.
+class MusicWithABadFont : public Music {
+  protected:
+    void SetUp() override {
+        font_ = test::TempDir() + "/not-a-font.sf2";
+        std::ofstream(font_) << "not a sound font";
+        setenv("YM_SOUNDFONT", font_.c_str(), 1);
+        Music::SetUp();
+    }
+    std::string font_;
+};
+
+TEST_F(MusicWithABadFont, TheMusicIsOffAndOneLineSaysWhy) {
+    const std::string name = soundtest::WriteProgramFile("font.mid", Blip(96));
+    testing::internal::CaptureStderr();
+    ymSound::PlayMidi(name.c_str(), 1);
+    ymSound::PlayMidi(name.c_str(), 1);
+    Play(40);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "music is off: the sound font " + font_ + " can't be loaded\n");
+    EXPECT_EQ(ymSound::MidiOpen, 1);
+    EXPECT_EQ(Sent().size(), 8u);  // two plays and the close between them, nothing more
+}
+
 TEST_F(Music, AFileThatCanNotBePlayedSaysWhyAndLeavesTheStateAsSet) {
     const std::string name = soundtest::WriteProgramFile("text.mid", {'n', 'o', 't', ' ', 'm'});
     testing::internal::CaptureStderr();
