@@ -67,6 +67,13 @@ const char* CheckDirectory(const char* value) {
                                                             : "is not an existing directory";
 }
 
+const char* CheckReadableFile(const char* value) {
+    struct stat info;
+    return stat(value, &info) == 0 && S_ISREG(info.st_mode) && access(value, R_OK) == 0
+               ? nullptr
+               : "is not a readable file";
+}
+
 // A file we may create: its directory exists and takes new files.
 const char* CheckNewFile(const char* value) {
     std::string dir = value;
@@ -97,6 +104,8 @@ constexpr Row kRows[] = {
     {Id::SystemDir, "YM_SYSTEM_DIR", "", CheckDirectory,
      "where the save-root pointer file is looked for (unset: `$XDG_CONFIG_HOME`, else "
      "`~/.config`)"},
+    {Id::SoundFont, "YM_SOUNDFONT", "", CheckReadableFile,
+     "the General MIDI sound font for music (unset: the first of Debian's packaged fonts found)"},
 };
 
 struct Loaded {

@@ -11,6 +11,7 @@
 #include "lib/draw/tables.h"
 #include "lib/input/keys.h"
 #include "lib/input/pointer.h"
+#include "lib/sound/midi.h"
 #include "lib/sound/sound_device.h"
 #include "lib/system/app_state.h"
 #include "lib/system/error.h"
@@ -193,7 +194,8 @@ int Screen(int width, int height, int memoryMode) {
     ymSound::Init();
     ymSound::ResetObjects();
 
-    // 21. The music state starts here, once the music module exists.
+    // 21. The music state.
+    ymSound::InitMidi();
 
     // 22. Frame pacing and input.
     ymSystem::ResetWaitSlots();

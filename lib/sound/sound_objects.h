@@ -79,6 +79,13 @@ extern platform::audio::SoundBuffer* PrimaryBuffer;
 // packs, which set it, are not part of the module yet.
 extern char CurrentPackPath[kPathBytes];
 
+// 1 while a MIDI piece is open under the alias "midi". Start-up 0; InitMidi
+// (run by Screen) sets 0; PlayMidi sets 1, CloseMidi 0.
+extern int MidiOpen;
+// At the end of the piece: 1 play it again, 0 close it. Start-up 1; InitMidi
+// sets 1; PlayMidi sets it to its loop argument, EndMidiLoop to 0.
+extern int MidiLoop;
+
 // True for a slot number inside the table that holds an object.
 bool IsUsedSlot(int slot);
 

@@ -24,6 +24,8 @@ TEST(Settings, ABadValueStopsTheProgramNamingTheSetting) {
         {"YM_HOST=wayland", "YM_HOST: 'wayland' is sdl or headless"},
         {"YM_AUDIO_DEVICE=pulse", "YM_AUDIO_DEVICE: 'pulse' is default or none"},
         {"YM_LOCK_DIR=/no/such/dir", "YM_LOCK_DIR: '/no/such/dir' is not an existing directory"},
+        {"YM_SOUNDFONT=/no/such/font.sf2",
+         "YM_SOUNDFONT: '/no/such/font.sf2' is not a readable file"},
         {"YM_AUDIO_CAPTURE=/no/such/dir/out.wav",
          "YM_AUDIO_CAPTURE: '/no/such/dir/out.wav' is in a directory that can't be written"},
     };
