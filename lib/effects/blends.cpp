@@ -91,10 +91,10 @@ int BlendHalf(int x, int y, int object, int left, int top, int right, int bottom
         x, y, object, left, top, right, bottom, Depths::Any,
         [&](const BlitArea& area, const LockedPair& pair) {
             effects::WithPixelSize(pair.target->format.bytesPerPixel, [&]<typename Io, int B>() {
-                effects::ForEachSourcePixel<Io, B>(
-                    area, pair, [&](std::uint32_t s, std::uint32_t d) {
-                        return ((s >> 1) & half) + ((d >> 1) & half);
-                    });
+                effects::ForEachSourcePixel<Io, B>(area, pair,
+                                                   [&](std::uint32_t s, std::uint32_t d) {
+                                                       return ((s >> 1) & half) + ((d >> 1) & half);
+                                                   });
             });
         });
 }
@@ -128,11 +128,11 @@ int BlendAddLevel(int x, int y, float strength, int object, int left, int top, i
 }
 
 int BlendSubtract(int x, int y, int object, int left, int top, int right, int bottom) {
-    return TableBlend(x, y, object, left, top, right, bottom,
-                      [&](int c, std::uint32_t, std::uint32_t d, const Channels& s) {
-                          return SubtractTable[c * 1024 + static_cast<int>(d) * 32 +
-                                               static_cast<int>(s.r)];
-                      });
+    return TableBlend(
+        x, y, object, left, top, right, bottom,
+        [&](int c, std::uint32_t, std::uint32_t d, const Channels& s) {
+            return SubtractTable[c * 1024 + static_cast<int>(d) * 32 + static_cast<int>(s.r)];
+        });
 }
 
 }  // namespace ymDraw

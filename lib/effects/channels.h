@@ -31,6 +31,12 @@ inline std::uint32_t Join5(const Channels& c) {
     return Join5(c.r, c.g, c.b);
 }
 
+// A 5-bit channel one lower when flagged, but not below 0 (the fading forms
+// of the fire and the softening).
+inline std::uint32_t LowerIfFlagged(std::uint32_t channel, bool flagged) {
+    return flagged && channel != 0 ? channel - 1 : channel;
+}
+
 // The full channels of a pixel (0 to redMax and so on).
 inline Channels SplitFull(std::uint32_t pixel) {
     const PixelFormatInfo& f = ScreenPixelFormat;

@@ -33,13 +33,12 @@ int RecolourAnyDepth(int x, int y, int object, int left, int top, int right, int
 // A 16-bit member whose output depends on the source's 5-bit channels alone.
 template <typename Op>
 int Recolour5(int x, int y, int object, int left, int top, int right, int bottom, Op&& op) {
-    return effects::RunAreaBlit(x, y, object, left, top, right, bottom, Depths::Sixteen,
-                                [&](const BlitArea& area, const LockedPair& pair) {
-                                    effects::ForEachSourcePixel<platform::display::PixelIo<2>, 2>(
-                                        area, pair, [&](std::uint32_t s, std::uint32_t) {
-                                            return op(effects::Split5(s));
-                                        });
-                                });
+    return effects::RunAreaBlit(
+        x, y, object, left, top, right, bottom, Depths::Sixteen,
+        [&](const BlitArea& area, const LockedPair& pair) {
+            effects::ForEachSourcePixel<platform::display::PixelIo<2>, 2>(
+                area, pair, [&](std::uint32_t s, std::uint32_t) { return op(effects::Split5(s)); });
+        });
 }
 
 int Scale(int x, int y, float red, float green, float blue, int object, int left, int top,
@@ -72,8 +71,8 @@ int DarkenLevels(int x, int y, int red, int green, int blue, int object, int lef
 int ChannelMask(int x, int y, int red, int green, int blue, int object, int left, int top,
                 int right, int bottom) {
     const PixelFormatInfo& f = ScreenPixelFormat;
-    const std::uint32_t mask = (red != 0 ? f.redMask : 0) | (green != 0 ? f.greenMask : 0) |
-                               (blue != 0 ? f.blueMask : 0);
+    const std::uint32_t mask =
+        (red != 0 ? f.redMask : 0) | (green != 0 ? f.greenMask : 0) | (blue != 0 ? f.blueMask : 0);
     return RecolourAnyDepth(x, y, object, left, top, right, bottom,
                             [&](std::uint32_t s) { return s & mask; });
 }
@@ -91,8 +90,8 @@ int Darken(int x, int y, int level, int object, int left, int top, int right, in
     return DarkenLevels(x, y, level, level, level, object, left, top, right, bottom);
 }
 
-int DarkenRGB(int x, int y, int red, int green, int blue, int object, int left, int top,
-              int right, int bottom) {
+int DarkenRGB(int x, int y, int red, int green, int blue, int object, int left, int top, int right,
+              int bottom) {
     return DarkenLevels(x, y, red, green, blue, object, left, top, right, bottom);
 }
 

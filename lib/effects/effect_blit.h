@@ -78,8 +78,8 @@ void WithPixelSize(int bytesPerPixel, Kernel&& kernel) {
 // the member's work. Returns 1 when done or nothing to draw, 0 when a lock
 // failed.
 template <typename Walk>
-int RunAreaBlit(int x, int y, int object, int left, int top, int right, int bottom,
-                Depths depths, Walk&& walk) {
+int RunAreaBlit(int x, int y, int object, int left, int top, int right, int bottom, Depths depths,
+                Walk&& walk) {
     BlitArea area;
     if (!ClipToWindow(x, y, left, top, right, bottom, &area)) return 1;
     LockedPair pair;
@@ -94,7 +94,8 @@ int RunAreaBlit(int x, int y, int object, int left, int top, int right, int bott
 
 // Address of pixel (x, y) of locked pixel memory.
 inline std::uint8_t* PixelAt(std::uint8_t* firstRow, int pitch, int bytes, int x, int y) {
-    return firstRow + static_cast<std::ptrdiff_t>(y) * pitch + static_cast<std::ptrdiff_t>(x) * bytes;
+    return firstRow + static_cast<std::ptrdiff_t>(y) * pitch +
+           static_cast<std::ptrdiff_t>(x) * bytes;
 }
 
 // The per-pixel members: op(s, d) gives the output pixel for every

@@ -32,8 +32,8 @@ int CrossfadeRGB(int x, int y, int red, int green, int blue, int object, int lef
 int GradientAlpha(int x, int y, float red, float green, float blue, int vertical, int start,
                   int step, int object, int left, int top, int right, int bottom);
 // 16-bit. The same with crossfade levels.
-int GradientCrossfade(int x, int y, int red, int green, int blue, int vertical, int start,
-                      int step, int object, int left, int top, int right, int bottom);
+int GradientCrossfade(int x, int y, int red, int green, int blue, int vertical, int start, int step,
+                      int object, int left, int top, int right, int bottom);
 // 16-bit. Saturating sum of the 5-bit channels.
 int BlendAdd(int x, int y, int object, int left, int top, int right, int bottom);
 // 16-bit. Sum with the source weakened: strength 0.0 to 1.0.
@@ -52,8 +52,8 @@ int BrightnessRGB(int x, int y, float red, float green, float blue, int object, 
                   int right, int bottom);
 // 16-bit. 5-bit channels less (31 − level): 31 copies, 0 gives black.
 int Darken(int x, int y, int level, int object, int left, int top, int right, int bottom);
-int DarkenRGB(int x, int y, int red, int green, int blue, int object, int left, int top,
-              int right, int bottom);
+int DarkenRGB(int x, int y, int red, int green, int blue, int object, int left, int top, int right,
+              int bottom);
 // 16-bit. The mean of the three 5-bit channels in all three.
 int Greyscale(int x, int y, int object, int left, int top, int right, int bottom);
 
@@ -82,8 +82,8 @@ int StretchEdge(int x, int y, int type, int position, int object, int left, int 
 // the box centre; an empty source rectangle or a zoom of 0 draws nothing.
 int Rotate(int x1, int y1, int x2, int y2, int angle, int object, int left, int top, int right,
            int bottom);
-int RotateTiled(int x1, int y1, int x2, int y2, int angle, int object, int left, int top,
-                int right, int bottom);
+int RotateTiled(int x1, int y1, int x2, int y2, int angle, int object, int left, int top, int right,
+                int bottom);
 int RotateZoom(int x1, int y1, int x2, int y2, int angle, float zoom, int object, int left, int top,
                int right, int bottom);
 int RotateZoomTiled(int x1, int y1, int x2, int y2, int angle, float zoom, int object, int left,
@@ -95,8 +95,8 @@ int RotateFloor(int x1, int y1, int x2, int y2, int angle, float zoomX, float zo
                 float zoomY, float zoomYStep, float red, float green, float blue, int object,
                 int left, int top, int right, int bottom);
 // Every step-th source pixel thrown along a wave; step < 1 draws nothing.
-int Wave(int x, int y, int amplitude, int frequency, int step, float scale, float shear,
-         int object, int left, int top, int right, int bottom);
+int Wave(int x, int y, int amplitude, int frequency, int step, float scale, float shear, int object,
+         int left, int top, int right, int bottom);
 
 // Tunnel mapping over a map of at most kTunnelMapWidth × kTunnelMapHeight
 // cells. BuildTunnel fills the map for a texture of a × b pixels (each 1 to

@@ -77,15 +77,13 @@ void GlowArea(const BlitArea& a, const LockedPair& p, const int shifts[3], int d
                        LessNotBelowZero(ShiftDown(c.g, shifts[1]), noise),
                        LessNotBelowZero(ShiftDown(c.b, shifts[2]), noise)};
             for (int k = 0; k <= 30; ++k) {
-                v = {LessNotBelowZero(v.r, 1), LessNotBelowZero(v.g, 1),
-                     LessNotBelowZero(v.b, 1)};
+                v = {LessNotBelowZero(v.r, 1), LessNotBelowZero(v.g, 1), LessNotBelowZero(v.b, 1)};
                 if (v.r == 0 && v.g == 0 && v.b == 0) break;
                 for (const Direction& d : kDirections) {
                     if ((directions & d.flag) == 0) continue;
                     // Vertical and diagonal targets lie k + 1 rows away,
                     // horizontal and diagonal ones k columns.
-                    AddSaturating(p.dst, p.dstPitch, window, X + d.dx * k,
-                                  Y + d.dy * (k + 1), v);
+                    AddSaturating(p.dst, p.dstPitch, window, X + d.dx * k, Y + d.dy * (k + 1), v);
                 }
             }
         }

@@ -19,7 +19,7 @@ namespace {
 // Counts columns (horizontal) or rows (vertical) past `start` and tells when
 // `step` of them have passed. Horizontal gradients start again every row.
 class GradientCounter {
-public:
+  public:
     GradientCounter(int start, int step)
         : start_(static_cast<std::uint32_t>(start) & 0xFFFF),
           step_(static_cast<std::uint32_t>(step)) {}
@@ -33,7 +33,7 @@ public:
         return true;
     }
 
-private:
+  private:
     std::uint32_t start_;
     std::uint32_t step_;
     std::uint32_t count_ = 0;
@@ -113,8 +113,8 @@ int GradientAlpha(int x, int y, float red, float green, float blue, int vertical
         });
 }
 
-int GradientCrossfade(int x, int y, int red, int green, int blue, int vertical, int start,
-                      int step, int object, int left, int top, int right, int bottom) {
+int GradientCrossfade(int x, int y, int red, int green, int blue, int vertical, int start, int step,
+                      int object, int left, int top, int right, int bottom) {
     if (step < 1) return 1;
     FadeWeights weights{{31 - effects::ClampLevel(red), 31 - effects::ClampLevel(green),
                          31 - effects::ClampLevel(blue)}};
@@ -123,16 +123,14 @@ int GradientCrossfade(int x, int y, int red, int green, int blue, int vertical, 
         x, y, object, left, top, right, bottom, Depths::Sixteen,
         [&](const BlitArea& area, const LockedPair& pair) {
             WalkGradient<platform::display::PixelIo<2>, 2>(
-                area, pair, vertical != 0, counter, weights,
-                [&](std::uint32_t s, std::uint32_t d) {
+                area, pair, vertical != 0, counter, weights, [&](std::uint32_t s, std::uint32_t d) {
                     const Channels sc = effects::Split5(s);
                     const Channels dc = effects::Split5(d);
                     const auto entry = [&](int c, std::uint32_t sv, std::uint32_t dv) {
                         return FadeMixTable[c * 32768 + weights.level[c] * 1024 +
                                             static_cast<int>(sv) * 32 + static_cast<int>(dv)];
                     };
-                    return static_cast<std::uint32_t>(entry(0, sc.r, dc.r) |
-                                                      entry(1, sc.g, dc.g) |
+                    return static_cast<std::uint32_t>(entry(0, sc.r, dc.r) | entry(1, sc.g, dc.g) |
                                                       entry(2, sc.b, dc.b));
                 });
         });

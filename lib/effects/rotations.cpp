@@ -143,8 +143,8 @@ int Rotate(int x1, int y1, int x2, int y2, int angle, int object, int left, int 
                    });
 }
 
-int RotateTiled(int x1, int y1, int x2, int y2, int angle, int object, int left, int top,
-                int right, int bottom) {
+int RotateTiled(int x1, int y1, int x2, int y2, int angle, int object, int left, int top, int right,
+                int bottom) {
     return RunTurn(x1, y1, x2, y2, angle, object, left, top, right, bottom, effects::Depths::Any,
                    [&]<typename Io, int B>(const Turn& t, const LockedPair& p, const Source& s) {
                        const std::int64_t ox = (t.W - s.sw) >> 1, oy = (t.H - s.sh) >> 1;
@@ -159,35 +159,34 @@ int RotateTiled(int x1, int y1, int x2, int y2, int angle, int object, int left,
 int RotateZoom(int x1, int y1, int x2, int y2, int angle, float zoom, int object, int left, int top,
                int right, int bottom) {
     if (!(zoom != 0.0f)) return 1;  // nothing to divide by
-    return RunTurn(
-        x1, y1, x2, y2, angle, object, left, top, right, bottom, effects::Depths::Any,
-        [&]<typename Io, int B>(const Turn& t, const LockedPair& p, const Source& s) {
-            // Centred by the zoomed source size.
-            const std::int64_t ox =
-                (t.W - effects::TruncSaturated(static_cast<float>(s.sw) * zoom)) >> 1;
-            const std::int64_t oy =
-                (t.H - effects::TruncSaturated(static_cast<float>(s.sh) * zoom)) >> 1;
-            WalkTurn<Io, B>(t, p, EveryRow,
-                            [&](std::int64_t U, std::int64_t V, std::uint32_t* value) {
-                                return FetchInside<Io, B>(s, Unzoom(U - ox, zoom),
-                                                          Unzoom(V - oy, zoom), value);
-                            });
-        });
+    return RunTurn(x1, y1, x2, y2, angle, object, left, top, right, bottom, effects::Depths::Any,
+                   [&]<typename Io, int B>(const Turn& t, const LockedPair& p, const Source& s) {
+                       // Centred by the zoomed source size.
+                       const std::int64_t ox =
+                           (t.W - effects::TruncSaturated(static_cast<float>(s.sw) * zoom)) >> 1;
+                       const std::int64_t oy =
+                           (t.H - effects::TruncSaturated(static_cast<float>(s.sh) * zoom)) >> 1;
+                       WalkTurn<Io, B>(t, p, EveryRow,
+                                       [&](std::int64_t U, std::int64_t V, std::uint32_t* value) {
+                                           return FetchInside<Io, B>(s, Unzoom(U - ox, zoom),
+                                                                     Unzoom(V - oy, zoom), value);
+                                       });
+                   });
 }
 
 int RotateZoomTiled(int x1, int y1, int x2, int y2, int angle, float zoom, int object, int left,
                     int top, int right, int bottom) {
     if (!(zoom != 0.0f)) return 1;
-    return RunTurn(
-        x1, y1, x2, y2, angle, object, left, top, right, bottom, effects::Depths::Any,
-        [&]<typename Io, int B>(const Turn& t, const LockedPair& p, const Source& s) {
-            const std::int64_t ox = (t.W - s.sw) >> 1, oy = (t.H - s.sh) >> 1;
-            WalkTurn<Io, B>(t, p, EveryRow,
-                            [&](std::int64_t U, std::int64_t V, std::uint32_t* value) {
-                                return FetchInside<Io, B>(s, Wrap(Unzoom(U - ox, zoom), s.sw),
-                                                          Wrap(Unzoom(V - oy, zoom), s.sh), value);
-                            });
-        });
+    return RunTurn(x1, y1, x2, y2, angle, object, left, top, right, bottom, effects::Depths::Any,
+                   [&]<typename Io, int B>(const Turn& t, const LockedPair& p, const Source& s) {
+                       const std::int64_t ox = (t.W - s.sw) >> 1, oy = (t.H - s.sh) >> 1;
+                       WalkTurn<Io, B>(t, p, EveryRow,
+                                       [&](std::int64_t U, std::int64_t V, std::uint32_t* value) {
+                                           return FetchInside<Io, B>(
+                                               s, Wrap(Unzoom(U - ox, zoom), s.sw),
+                                               Wrap(Unzoom(V - oy, zoom), s.sh), value);
+                                       });
+                   });
 }
 
 int RotateFloor(int x1, int y1, int x2, int y2, int angle, float zoomX, float zoomXStep,
@@ -212,21 +211,20 @@ int RotateFloor(int x1, int y1, int x2, int y2, int angle, float zoomX, float zo
                 // divide by: it is left out.
                 return zx != 0.0f && zy != 0.0f;
             };
-            WalkTurn<Io, B>(t, p, beginRow,
-                            [&](std::int64_t U, std::int64_t V, std::uint32_t* value) {
-                                if (!FetchInside<Io, B>(s, Wrap(Unzoom(U - ox, zx), s.sw),
-                                                        Wrap(Unzoom(V - oy, zy), s.sh), value)) {
-                                    return false;
-                                }
-                                const effects::Channels c = effects::Split5(*value);
-                                const auto scale = [](std::uint32_t v, float f) {
-                                    return static_cast<std::uint32_t>(static_cast<float>(v) * f);
-                                };
-                                *value = effects::Join5(scale(c.r, factor[0]),
-                                                        scale(c.g, factor[1]),
-                                                        scale(c.b, factor[2]));
-                                return true;
-                            });
+            WalkTurn<Io, B>(
+                t, p, beginRow, [&](std::int64_t U, std::int64_t V, std::uint32_t* value) {
+                    if (!FetchInside<Io, B>(s, Wrap(Unzoom(U - ox, zx), s.sw),
+                                            Wrap(Unzoom(V - oy, zy), s.sh), value)) {
+                        return false;
+                    }
+                    const effects::Channels c = effects::Split5(*value);
+                    const auto scale = [](std::uint32_t v, float f) {
+                        return static_cast<std::uint32_t>(static_cast<float>(v) * f);
+                    };
+                    *value = effects::Join5(scale(c.r, factor[0]), scale(c.g, factor[1]),
+                                            scale(c.b, factor[2]));
+                    return true;
+                });
         });
 }
 

@@ -15,8 +15,8 @@ namespace ymDraw {
 using effects::BlitArea;
 using effects::LockedPair;
 
-int Wave(int x, int y, int amplitude, int frequency, int step, float scale, float shear,
-         int object, int left, int top, int right, int bottom) {
+int Wave(int x, int y, int amplitude, int frequency, int step, float scale, float shear, int object,
+         int left, int top, int right, int bottom) {
     if (step < 1) return 1;  // the walk would never move on
     BlitArea area;
     if (!effects::ClipToWindow(x, y, left, top, right, bottom, &area)) return 1;
@@ -44,14 +44,15 @@ int Wave(int x, int y, int amplitude, int frequency, int step, float scale, floa
                     const float wy = (k * e + 1.0f) * static_cast<float>(amplitude) / 2.0f +
                                      static_cast<float>(r);
                     const std::int64_t tx =
-                        area.x + effects::TruncSaturated(
-                                (static_cast<float>(q) + static_cast<float>(r) * shear) * scale);
+                        area.x +
+                        effects::TruncSaturated(
+                            (static_cast<float>(q) + static_cast<float>(r) * shear) * scale);
                     const std::int64_t ty = area.y + effects::TruncSaturated(wy * scale);
                     if (tx < winLeft || tx >= winRight || ty < winTop || ty >= winBottom) continue;
                     Io::Store(effects::PixelAt(pair.dst, pair.dstPitch, B, static_cast<int>(tx),
                                                static_cast<int>(ty)),
-                              Io::Load(effects::PixelAt(pair.src, pair.srcPitch, B,
-                                                        area.left + q, area.top + r)));
+                              Io::Load(effects::PixelAt(pair.src, pair.srcPitch, B, area.left + q,
+                                                        area.top + r)));
                 }
             }
         });
