@@ -4,6 +4,8 @@
 #include "lib/effects/channels.h"
 #include "lib/effects/effect_blit.h"
 #include "lib/effects/effect_blits.h"
+#include "lib/effects/reference_walks.h"
+#include "lib/effects/vector_rows.h"
 
 namespace ymDraw {
 
@@ -14,16 +16,33 @@ using effects::LockedPair;
 
 namespace {
 
+// Calls row(dst, src, n) for every row of the area: the fast 16-bit kernels
+// take whole rows.
+template <typename Row>
+void ForEachRow(const BlitArea& a, const LockedPair& p, Row&& row) {
+    for (int r = 0; r < a.h; ++r) {
+        row(effects::PixelAt(p.dst, p.dstPitch, 2, a.x, a.y + r),
+            effects::PixelAt(p.src, p.srcPitch, 2, a.left, a.top + r), a.w);
+    }
+}
+
 // Full channels: trunc(s × alpha + d × (1 − alpha)) with one factor per
 // channel, each (1 − alpha) worked out once, all in single precision.
-int AlphaBlend(int x, int y, float red, float green, float blue, int object, int left, int top,
-               int right, int bottom) {
+int AlphaBlend(bool fast, int x, int y, float red, float green, float blue, int object, int left,
+               int top, int right, int bottom) {
     const float a[3] = {effects::ClampUnit(red), effects::ClampUnit(green),
                         effects::ClampUnit(blue)};
     const float k[3] = {1.0f - a[0], 1.0f - a[1], 1.0f - a[2]};
     return effects::RunAreaBlit(
         x, y, object, left, top, right, bottom, Depths::Any,
         [&](const BlitArea& area, const LockedPair& pair) {
+            effects::Layout16 layout;
+            if (fast && pair.target->format.bytesPerPixel == 2 && effects::MakeLayout16(&layout)) {
+                ForEachRow(area, pair, [&](std::uint8_t* d, const std::uint8_t* s, int n) {
+                    effects::AlphaRow16(d, s, n, layout, a, k);
+                });
+                return;
+            }
             effects::WithPixelSize(pair.target->format.bytesPerPixel, [&]<typename Io, int B>() {
                 effects::ForEachSourcePixel<Io, B>(
                     area, pair, [&](std::uint32_t s, std::uint32_t d) {
@@ -64,11 +83,22 @@ int FadeIndex(int channel, int level, std::uint32_t x, std::uint32_t y) {
     return channel * 32768 + level * 1024 + static_cast<int>(x) * 32 + static_cast<int>(y);
 }
 
-int CrossfadeLevels(int x, int y, int red, int green, int blue, int object, int left, int top,
-                    int right, int bottom) {
+int CrossfadeLevels(bool fast, int x, int y, int red, int green, int blue, int object, int left,
+                    int top, int right, int bottom) {
+    const int level[3] = {effects::ClampLevel(red), effects::ClampLevel(green),
+                          effects::ClampLevel(blue)};
+    effects::Layout16 layout;
+    if (fast && effects::MakeLayout16(&layout)) {
+        return effects::RunAreaBlit(
+            x, y, object, left, top, right, bottom, Depths::Sixteen,
+            [&](const BlitArea& area, const LockedPair& pair) {
+                ForEachRow(area, pair, [&](std::uint8_t* d, const std::uint8_t* s, int n) {
+                    effects::CrossfadeRow5(d, s, n, layout, level);
+                });
+            });
+    }
     // Level 31 is the source: the table's level counts toward the destination.
-    const int weight[3] = {31 - effects::ClampLevel(red), 31 - effects::ClampLevel(green),
-                           31 - effects::ClampLevel(blue)};
+    const int weight[3] = {31 - level[0], 31 - level[1], 31 - level[2]};
     return TableBlend(x, y, object, left, top, right, bottom,
                       [&](int c, std::uint32_t s, std::uint32_t d, const Channels&) {
                           return FadeMixTable[FadeIndex(c, weight[c], s, d)];
@@ -81,6 +111,43 @@ int AddWithSourceLess(int x, int y, int less, int object, int left, int top, int
                       [&](int c, std::uint32_t s, std::uint32_t d, const Channels&) {
                           return AddMixTable[FadeIndex(c, less, s, d)];
                       });
+}
+
+}  // namespace
+
+namespace effects {
+
+int BlendAlphaRGBReference(int x, int y, float red, float green, float blue, int object, int left,
+                           int top, int right, int bottom) {
+    return AlphaBlend(false, x, y, red, green, blue, object, left, top, right, bottom);
+}
+
+int CrossfadeRGBReference(int x, int y, int red, int green, int blue, int object, int left, int top,
+                          int right, int bottom) {
+    return CrossfadeLevels(false, x, y, red, green, blue, object, left, top, right, bottom);
+}
+
+int BlendAddReference(int x, int y, int object, int left, int top, int right, int bottom) {
+    return AddWithSourceLess(x, y, 0, object, left, top, right, bottom);
+}
+
+}  // namespace effects
+
+namespace {
+
+// The plain sum of the 5-bit channels, eight pixels at a time.
+int AddFast(int x, int y, int object, int left, int top, int right, int bottom) {
+    effects::Layout16 layout;
+    if (!effects::MakeLayout16(&layout)) {
+        return effects::BlendAddReference(x, y, object, left, top, right, bottom);
+    }
+    return effects::RunAreaBlit(x, y, object, left, top, right, bottom, Depths::Sixteen,
+                                [&](const BlitArea& area, const LockedPair& pair) {
+                                    ForEachRow(area, pair,
+                                               [&](std::uint8_t* d, const std::uint8_t* s, int n) {
+                                                   effects::AddRow5(d, s, n, layout);
+                                               });
+                                });
 }
 
 }  // namespace
@@ -100,25 +167,25 @@ int BlendHalf(int x, int y, int object, int left, int top, int right, int bottom
 }
 
 int BlendAlpha(int x, int y, float alpha, int object, int left, int top, int right, int bottom) {
-    return AlphaBlend(x, y, alpha, alpha, alpha, object, left, top, right, bottom);
+    return AlphaBlend(true, x, y, alpha, alpha, alpha, object, left, top, right, bottom);
 }
 
 int BlendAlphaRGB(int x, int y, float red, float green, float blue, int object, int left, int top,
                   int right, int bottom) {
-    return AlphaBlend(x, y, red, green, blue, object, left, top, right, bottom);
+    return AlphaBlend(true, x, y, red, green, blue, object, left, top, right, bottom);
 }
 
 int Crossfade(int x, int y, int level, int object, int left, int top, int right, int bottom) {
-    return CrossfadeLevels(x, y, level, level, level, object, left, top, right, bottom);
+    return CrossfadeLevels(true, x, y, level, level, level, object, left, top, right, bottom);
 }
 
 int CrossfadeRGB(int x, int y, int red, int green, int blue, int object, int left, int top,
                  int right, int bottom) {
-    return CrossfadeLevels(x, y, red, green, blue, object, left, top, right, bottom);
+    return CrossfadeLevels(true, x, y, red, green, blue, object, left, top, right, bottom);
 }
 
 int BlendAdd(int x, int y, int object, int left, int top, int right, int bottom) {
-    return AddWithSourceLess(x, y, 0, object, left, top, right, bottom);
+    return AddFast(x, y, object, left, top, right, bottom);
 }
 
 int BlendAddLevel(int x, int y, float strength, int object, int left, int top, int right,

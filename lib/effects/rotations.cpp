@@ -12,6 +12,7 @@
 #include "lib/effects/channels.h"
 #include "lib/effects/effect_blit.h"
 #include "lib/effects/effect_blits.h"
+#include "lib/effects/reference_walks.h"
 
 namespace ymDraw {
 
@@ -129,6 +130,78 @@ std::int64_t Unzoom(std::int64_t n, float zoom) {
     return effects::TruncSaturated(static_cast<float>(n) / zoom);
 }
 
+// The fast zoomed rotation. Along a row u and v move by whole steps, so the
+// source column trunc((u / 360 − ox) / zoom) takes only as many values as the
+// box is wide: they come from a table made once per call (out-of-range
+// columns as −1), with exactly the single-precision division of the plain
+// walk. Covers boxes whose fixed-point positions fit 32 bits, tables of up
+// to kUnzoomEntries and source rectangles inside their object; false leaves
+// the rest to the plain walk.
+constexpr std::int64_t kUnzoomEntries = 8192;
+std::int32_t gUnzoomU[kUnzoomEntries];
+std::int32_t gUnzoomV[kUnzoomEntries];
+
+// The smallest and largest of a + row × b + col × c over the writable box.
+void Span(std::int64_t a, std::int64_t b, std::int64_t c, const Turn& t, std::int64_t* low,
+          std::int64_t* high) {
+    const std::int64_t r0 = t.rowFrom, r1 = t.rowTo - 1, c0 = t.colFrom, c1 = t.colTo - 1;
+    const std::int64_t corners[4] = {a + r0 * b + c0 * c, a + r0 * b + c1 * c, a + r1 * b + c0 * c,
+                                     a + r1 * b + c1 * c};
+    *low = *high = corners[0];
+    for (const std::int64_t v : corners) {
+        *low = std::min(*low, v);
+        *high = std::max(*high, v);
+    }
+}
+
+// Fills table[i] for whole-pixel positions first + i; false when too many.
+bool FillUnzoom(std::int32_t* table, std::int64_t first, std::int64_t last, std::int64_t offset,
+                std::int64_t size, float zoom) {
+    if (last - first + 1 > kUnzoomEntries) return false;
+    for (std::int64_t n = first; n <= last; ++n) {
+        const std::int64_t v = Unzoom(n - offset, zoom);
+        table[n - first] = v >= 0 && v < size ? static_cast<std::int32_t>(v) : -1;
+    }
+    return true;
+}
+
+template <typename Io, int B>
+bool ZoomFromTables(const Turn& t, const LockedPair& p, const Source& s, float zoom) {
+    if (s.left < 0 || s.top < 0 || s.left + s.sw > s.surface->width ||
+        s.top + s.sh > s.surface->height) {
+        return false;
+    }
+    std::int64_t uLow, uHigh, vLow, vHigh;
+    Span(t.uStart, -t.sn, t.cs, t, &uLow, &uHigh);
+    Span(t.vStart, t.cs, t.sn, t, &vLow, &vHigh);
+    constexpr std::int64_t kLimit = std::int64_t{1} << 30;
+    if (uLow < -kLimit || uHigh > kLimit || vLow < -kLimit || vHigh > kLimit) return false;
+    const std::int64_t ox = (t.W - effects::TruncSaturated(static_cast<float>(s.sw) * zoom)) >> 1;
+    const std::int64_t oy = (t.H - effects::TruncSaturated(static_cast<float>(s.sh) * zoom)) >> 1;
+    const std::int64_t uFirst = uLow / 360, vFirst = vLow / 360;
+    if (!FillUnzoom(gUnzoomU, uFirst, uHigh / 360, ox, s.sw, zoom) ||
+        !FillUnzoom(gUnzoomV, vFirst, vHigh / 360, oy, s.sh, zoom)) {
+        return false;
+    }
+    const auto sn = static_cast<std::int32_t>(t.sn), cs = static_cast<std::int32_t>(t.cs);
+    const auto firstU = static_cast<std::int32_t>(uFirst);
+    const auto firstV = static_cast<std::int32_t>(vFirst);
+    const std::uint8_t* origin = s.pixels + s.top * s.pitch + s.left * B;
+    for (std::int64_t row = t.rowFrom; row < t.rowTo; ++row) {
+        auto u = static_cast<std::int32_t>(t.uStart - row * t.sn + t.colFrom * t.cs);
+        auto v = static_cast<std::int32_t>(t.vStart + row * t.cs + t.colFrom * t.sn);
+        std::uint8_t* d = p.dst + (t.y1 + row) * p.dstPitch;
+        for (std::int64_t col = t.colFrom; col < t.colTo; ++col, u += cs, v += sn) {
+            const std::int32_t su = gUnzoomU[u / 360 - firstU];
+            const std::int32_t sv = gUnzoomV[v / 360 - firstV];
+            if ((su | sv) < 0) continue;
+            const std::uint32_t value = Io::Load(origin + sv * s.pitch + su * B);
+            if (value != 0) Io::Store(d + (t.x1 + col) * B, value);
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 int Rotate(int x1, int y1, int x2, int y2, int angle, int object, int left, int top, int right,
@@ -156,8 +229,8 @@ int RotateTiled(int x1, int y1, int x2, int y2, int angle, int object, int left,
                    });
 }
 
-int RotateZoom(int x1, int y1, int x2, int y2, int angle, float zoom, int object, int left, int top,
-               int right, int bottom) {
+int effects::RotateZoomReference(int x1, int y1, int x2, int y2, int angle, float zoom, int object,
+                                 int left, int top, int right, int bottom) {
     if (!(zoom != 0.0f)) return 1;  // nothing to divide by
     return RunTurn(x1, y1, x2, y2, angle, object, left, top, right, bottom, effects::Depths::Any,
                    [&]<typename Io, int B>(const Turn& t, const LockedPair& p, const Source& s) {
@@ -172,6 +245,23 @@ int RotateZoom(int x1, int y1, int x2, int y2, int angle, float zoom, int object
                                                                      Unzoom(V - oy, zoom), value);
                                        });
                    });
+}
+
+int RotateZoom(int x1, int y1, int x2, int y2, int angle, float zoom, int object, int left, int top,
+               int right, int bottom) {
+    if (!(zoom != 0.0f)) return 1;
+    bool done = false;
+    const int result =
+        RunTurn(x1, y1, x2, y2, angle, object, left, top, right, bottom, effects::Depths::Any,
+                [&]<typename Io, int B>(const Turn& t, const LockedPair& p, const Source& s) {
+                    done = ZoomFromTables<Io, B>(t, p, s, zoom);
+                });
+    // Boxes and sources the tables do not cover take the plain walk.
+    if (result == 1 && !done) {
+        return effects::RotateZoomReference(x1, y1, x2, y2, angle, zoom, object, left, top, right,
+                                            bottom);
+    }
+    return result;
 }
 
 int RotateZoomTiled(int x1, int y1, int x2, int y2, int angle, float zoom, int object, int left,
