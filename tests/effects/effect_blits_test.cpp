@@ -45,9 +45,8 @@ TEST(EffectFrame, ASecondLockFailureUnlocksTheFirstAndAnswers0) {
 TEST(EffectFrame, TheClipWindowCutsTheAreaAndTransparentPixelsStayOut) {
     test::OpenScreenAtDepth(16, 40, 30);
     // Source pixel (x, y) = 0x100 + y * 10 + x, with one transparent pixel.
-    const int slot = test::MakeObject(10, 10, [](int x, int y) {
-        return x == 5 && y == 5 ? 0u : 0x100u + y * 10 + x;
-    });
+    const int slot = test::MakeObject(
+        10, 10, [](int x, int y) { return x == 5 && y == 5 ? 0u : 0x100u + y * 10 + x; });
     ymDraw::SetClipWindow(5, 4, 20, 12);
     test::PaintBack([](int, int) { return 0x4321u; });
     EXPECT_EQ(ymDraw::ChannelMask(2, 1, 1, 1, 1, slot, 0, 0, 10, 10), 1);
@@ -192,7 +191,8 @@ TEST(Gradients, VerticalStepsByRowsAndCrossfadeLevelsFallToTheSource) {
 TEST(Rotations, Angle0IntoABoxOfTheSourcesSizeIsACopy) {
     test::OpenScreenAtDepth(16, 40, 30);
     std::uint32_t seed = 7;
-    const int slot = test::MakeObject(13, 9, [&](int, int) { return test::RandomPixel(seed, false); });
+    const int slot =
+        test::MakeObject(13, 9, [&](int, int) { return test::RandomPixel(seed, false); });
     ymDraw::Rotate(4, 3, 17, 12, 0, slot, 0, 0, 13, 9);
     for (int y = 0; y < 9; ++y) {
         for (int x = 0; x < 13; ++x) {

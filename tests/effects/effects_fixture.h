@@ -62,9 +62,9 @@ inline std::uint32_t Full(std::uint32_t r, std::uint32_t g, std::uint32_t b) {
 inline std::uint32_t RandomPixel(std::uint32_t& seed, bool allowZero = true) {
     for (;;) {
         seed = seed * 1664525u + 1013904223u;
-        const std::uint32_t v = (seed >> 8) & (ymDraw::ScreenPixelFormat.redMask |
-                                               ymDraw::ScreenPixelFormat.greenMask |
-                                               ymDraw::ScreenPixelFormat.blueMask);
+        const std::uint32_t v =
+            (seed >> 8) & (ymDraw::ScreenPixelFormat.redMask | ymDraw::ScreenPixelFormat.greenMask |
+                           ymDraw::ScreenPixelFormat.blueMask);
         if (v != 0 || allowZero) return v;
     }
 }
