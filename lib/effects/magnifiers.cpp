@@ -17,38 +17,32 @@ namespace {
 namespace dd = platform::display;
 
 int Magnify(int factor, int x, int y, int w, int h, int dotted) {
-    dd::Surface* buffer = ImageObjects[0].surface;
-    std::uint8_t* big = nullptr;
-    std::uint8_t* pixels = nullptr;
-    int bigPitch = 0, pitch = 0;
-    if (dd::Lock(buffer, &big, &bigPitch) != dd::DD_OK) return 0;
-    if (dd::Lock(backSurface, &pixels, &pitch) != dd::DD_OK) {
-        dd::Unlock(buffer);
-        return 0;
-    }
+    // The buffer sprite is locked first, as an effect blit's object is.
+    effects::LockedPair pair;
+    if (!effects::LockObjectAndBack(0, &pair)) return 0;
+    const dd::Surface& buffer = *pair.source;
     // The rectangle is cut to the back surface, and so far that its
     // enlargement fits the buffer sprite.
-    effects::ScreenRect rc = effects::CutToSurface(x, y, w, h, *backSurface, 0);
-    rc.w = std::min(rc.w, buffer->width / factor);
-    rc.h = std::min(rc.h, buffer->height / factor);
-    if (buffer->format.id != backSurface->format.id) rc.w = rc.h = 0;
+    effects::ScreenRect rc = effects::CutToSurface(x, y, w, h, *pair.target, 0);
+    rc.w = std::min(rc.w, buffer.width / factor);
+    rc.h = std::min(rc.h, buffer.height / factor);
+    if (!effects::CanDraw(pair, effects::Depths::Any)) rc.w = rc.h = 0;
     // Dotted: only the top-left pixel (2×) or 2 × 2 pixels (4×) of a block.
     const int filled = dotted != 0 ? factor / 2 : factor;
-    effects::WithPixelSize(backSurface->format.bytesPerPixel, [&]<typename Io, int B>() {
+    effects::WithPixelSize(pair.target->format.bytesPerPixel, [&]<typename Io, int B>() {
         for (int j = 0; j < rc.h; ++j) {
             for (int i = 0; i < rc.w; ++i) {
                 const std::uint32_t v =
-                    Io::Load(effects::PixelAt(pixels, pitch, B, rc.x + i, rc.y + j));
+                    Io::Load(effects::PixelAt(pair.dst, pair.dstPitch, B, rc.x + i, rc.y + j));
                 for (int by = 0; by < filled; ++by) {
                     std::uint8_t* row =
-                        effects::PixelAt(big, bigPitch, B, i * factor, j * factor + by);
+                        effects::PixelAt(pair.src, pair.srcPitch, B, i * factor, j * factor + by);
                     for (int bx = 0; bx < filled; ++bx) Io::Store(row + bx * B, v);
                 }
             }
         }
     });
-    dd::Unlock(buffer);
-    dd::Unlock(backSurface);
+    effects::UnlockObjectAndBack(pair);
     DrawOpaque(rc.x, rc.y, 0, 0, 0, rc.w * factor, rc.h * factor);
     return 1;
 }

@@ -130,6 +130,51 @@ std::int64_t Unzoom(std::int64_t n, float zoom) {
     return effects::TruncSaturated(static_cast<float>(n) / zoom);
 }
 
+// The plain and the tiled turn: the source centred in the box by its own
+// size; tiled, it repeats over the whole box, mirrored across the zero lines.
+int PlainTurn(bool tiled, int x1, int y1, int x2, int y2, int angle, int object, int left, int top,
+              int right, int bottom) {
+    return RunTurn(x1, y1, x2, y2, angle, object, left, top, right, bottom, effects::Depths::Any,
+                   [&]<typename Io, int B>(const Turn& t, const LockedPair& p, const Source& s) {
+                       const std::int64_t ox = (t.W - s.sw) >> 1, oy = (t.H - s.sh) >> 1;
+                       WalkTurn<Io, B>(t, p, EveryRow,
+                                       [&](std::int64_t U, std::int64_t V, std::uint32_t* value) {
+                                           const std::int64_t su = U - ox, sv = V - oy;
+                                           return tiled ? FetchInside<Io, B>(s, Wrap(su, s.sw),
+                                                                             Wrap(sv, s.sh), value)
+                                                        : FetchInside<Io, B>(s, su, sv, value);
+                                       });
+                   });
+}
+
+// A zoom of 0 (or NaN) leaves nothing to divide by.
+bool UsableZoom(float zoom) {
+    return zoom == zoom && zoom != 0.0f;
+}
+
+// The zoomed turns. Plain, the source is centred by its zoomed size; tiled,
+// by its own size, and repeats.
+int ZoomedTurn(bool tiled, int x1, int y1, int x2, int y2, int angle, float zoom, int object,
+               int left, int top, int right, int bottom) {
+    if (!UsableZoom(zoom)) return 1;
+    return RunTurn(x1, y1, x2, y2, angle, object, left, top, right, bottom, effects::Depths::Any,
+                   [&]<typename Io, int B>(const Turn& t, const LockedPair& p, const Source& s) {
+                       const float scale = tiled ? 1.0f : zoom;
+                       const std::int64_t ox =
+                           (t.W - effects::TruncSaturated(static_cast<float>(s.sw) * scale)) >> 1;
+                       const std::int64_t oy =
+                           (t.H - effects::TruncSaturated(static_cast<float>(s.sh) * scale)) >> 1;
+                       WalkTurn<Io, B>(t, p, EveryRow,
+                                       [&](std::int64_t U, std::int64_t V, std::uint32_t* value) {
+                                           const std::int64_t su = Unzoom(U - ox, zoom);
+                                           const std::int64_t sv = Unzoom(V - oy, zoom);
+                                           return tiled ? FetchInside<Io, B>(s, Wrap(su, s.sw),
+                                                                             Wrap(sv, s.sh), value)
+                                                        : FetchInside<Io, B>(s, su, sv, value);
+                                       });
+                   });
+}
+
 // The fast zoomed rotation. Along a row u and v move by whole steps, so the
 // source column trunc((u / 360 − ox) / zoom) takes only as many values as the
 // box is wide: they come from a table made once per call (out-of-range
@@ -206,50 +251,22 @@ bool ZoomFromTables(const Turn& t, const LockedPair& p, const Source& s, float z
 
 int Rotate(int x1, int y1, int x2, int y2, int angle, int object, int left, int top, int right,
            int bottom) {
-    return RunTurn(x1, y1, x2, y2, angle, object, left, top, right, bottom, effects::Depths::Any,
-                   [&]<typename Io, int B>(const Turn& t, const LockedPair& p, const Source& s) {
-                       const std::int64_t ox = (t.W - s.sw) >> 1, oy = (t.H - s.sh) >> 1;
-                       WalkTurn<Io, B>(t, p, EveryRow,
-                                       [&](std::int64_t U, std::int64_t V, std::uint32_t* value) {
-                                           return FetchInside<Io, B>(s, U - ox, V - oy, value);
-                                       });
-                   });
+    return PlainTurn(false, x1, y1, x2, y2, angle, object, left, top, right, bottom);
 }
 
 int RotateTiled(int x1, int y1, int x2, int y2, int angle, int object, int left, int top, int right,
                 int bottom) {
-    return RunTurn(x1, y1, x2, y2, angle, object, left, top, right, bottom, effects::Depths::Any,
-                   [&]<typename Io, int B>(const Turn& t, const LockedPair& p, const Source& s) {
-                       const std::int64_t ox = (t.W - s.sw) >> 1, oy = (t.H - s.sh) >> 1;
-                       WalkTurn<Io, B>(t, p, EveryRow,
-                                       [&](std::int64_t U, std::int64_t V, std::uint32_t* value) {
-                                           return FetchInside<Io, B>(s, Wrap(U - ox, s.sw),
-                                                                     Wrap(V - oy, s.sh), value);
-                                       });
-                   });
+    return PlainTurn(true, x1, y1, x2, y2, angle, object, left, top, right, bottom);
 }
 
 int effects::RotateZoomReference(int x1, int y1, int x2, int y2, int angle, float zoom, int object,
                                  int left, int top, int right, int bottom) {
-    if (!(zoom != 0.0f)) return 1;  // nothing to divide by
-    return RunTurn(x1, y1, x2, y2, angle, object, left, top, right, bottom, effects::Depths::Any,
-                   [&]<typename Io, int B>(const Turn& t, const LockedPair& p, const Source& s) {
-                       // Centred by the zoomed source size.
-                       const std::int64_t ox =
-                           (t.W - effects::TruncSaturated(static_cast<float>(s.sw) * zoom)) >> 1;
-                       const std::int64_t oy =
-                           (t.H - effects::TruncSaturated(static_cast<float>(s.sh) * zoom)) >> 1;
-                       WalkTurn<Io, B>(t, p, EveryRow,
-                                       [&](std::int64_t U, std::int64_t V, std::uint32_t* value) {
-                                           return FetchInside<Io, B>(s, Unzoom(U - ox, zoom),
-                                                                     Unzoom(V - oy, zoom), value);
-                                       });
-                   });
+    return ZoomedTurn(false, x1, y1, x2, y2, angle, zoom, object, left, top, right, bottom);
 }
 
 int RotateZoom(int x1, int y1, int x2, int y2, int angle, float zoom, int object, int left, int top,
                int right, int bottom) {
-    if (!(zoom != 0.0f)) return 1;
+    if (!UsableZoom(zoom)) return 1;
     bool done = false;
     const int result =
         RunTurn(x1, y1, x2, y2, angle, object, left, top, right, bottom, effects::Depths::Any,
@@ -266,17 +283,7 @@ int RotateZoom(int x1, int y1, int x2, int y2, int angle, float zoom, int object
 
 int RotateZoomTiled(int x1, int y1, int x2, int y2, int angle, float zoom, int object, int left,
                     int top, int right, int bottom) {
-    if (!(zoom != 0.0f)) return 1;
-    return RunTurn(x1, y1, x2, y2, angle, object, left, top, right, bottom, effects::Depths::Any,
-                   [&]<typename Io, int B>(const Turn& t, const LockedPair& p, const Source& s) {
-                       const std::int64_t ox = (t.W - s.sw) >> 1, oy = (t.H - s.sh) >> 1;
-                       WalkTurn<Io, B>(t, p, EveryRow,
-                                       [&](std::int64_t U, std::int64_t V, std::uint32_t* value) {
-                                           return FetchInside<Io, B>(
-                                               s, Wrap(Unzoom(U - ox, zoom), s.sw),
-                                               Wrap(Unzoom(V - oy, zoom), s.sh), value);
-                                       });
-                   });
+    return ZoomedTurn(true, x1, y1, x2, y2, angle, zoom, object, left, top, right, bottom);
 }
 
 int RotateFloor(int x1, int y1, int x2, int y2, int angle, float zoomX, float zoomXStep,

@@ -2,6 +2,7 @@
 // a few pixels every frame.
 #include "lib/effects/wipes.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 
@@ -62,6 +63,25 @@ struct Pair {
     std::int64_t& high;
 };
 
+// Types 1 to 4 move one edge: towards its saved value when opening, towards
+// the saved opposite edge when closing (and that is where it starts opening).
+struct SingleEdge {
+    std::int64_t Edges::*moving;
+    std::int64_t Edges::*opposite;
+};
+constexpr SingleEdge kSingleEdges[4] = {
+    {&Edges::top, &Edges::bottom},  // 1: from the bottom up
+    {&Edges::bottom, &Edges::top},  // 2: from the top down
+    {&Edges::left, &Edges::right},  // 3: from the right
+    {&Edges::right, &Edges::left},  // 4: from the left
+};
+
+// Moves the edge by s towards target, stopping there. True when it is there.
+bool MoveEdge(std::int64_t& edge, std::int64_t target, std::int64_t s) {
+    edge = edge < target ? std::min(edge + s, target) : std::max(edge - s, target);
+    return edge == target;
+}
+
 // Outward by s; as soon as either edge reaches its saved value both are set
 // to theirs. True when the pair is open.
 bool Open(Pair p, std::int64_t savedLow, std::int64_t savedHigh, std::int64_t s) {
@@ -100,27 +120,11 @@ bool Narrow(Pair p, std::int64_t bandLow, std::int64_t bandHigh, std::int64_t s)
 // One frame of an opening wipe; true when the window is fully open.
 bool StepOpening(Edges& e, const Edges& saved, std::int64_t s) {
     Pair horizontal{e.left, e.right}, vertical{e.top, e.bottom};
+    if (Wipe.type <= 4) {
+        const SingleEdge& edge = kSingleEdges[Wipe.type - 1];
+        return MoveEdge(e.*edge.moving, saved.*edge.moving, s);
+    }
     switch (Wipe.type) {
-        case 1:
-            e.top -= s;
-            if (e.top > saved.top) return false;
-            e.top = saved.top;
-            return true;
-        case 2:
-            e.bottom += s;
-            if (e.bottom < saved.bottom) return false;
-            e.bottom = saved.bottom;
-            return true;
-        case 3:
-            e.left -= s;
-            if (e.left > saved.left) return false;
-            e.left = saved.left;
-            return true;
-        case 4:
-            e.right += s;
-            if (e.right < saved.right) return false;
-            e.right = saved.right;
-            return true;
         case 5:
             return Open(vertical, saved.top, saved.bottom, s);
         case 6:
@@ -150,27 +154,11 @@ bool StepClosing(Edges& e, const Edges& saved, std::int64_t s) {
     Pair horizontal{e.left, e.right}, vertical{e.top, e.bottom};
     const std::int64_t hm = HorizontalMiddle(saved), vm = VerticalMiddle(saved);
     const std::int64_t half = Wipe.band / 2;
+    if (Wipe.type <= 4) {
+        const SingleEdge& edge = kSingleEdges[Wipe.type - 1];
+        return MoveEdge(e.*edge.moving, saved.*edge.opposite, s);
+    }
     switch (Wipe.type) {
-        case 1:
-            e.top += s;
-            if (e.top < saved.bottom) return false;
-            e.top = saved.bottom;
-            return true;
-        case 2:
-            e.bottom -= s;
-            if (e.bottom > saved.top) return false;
-            e.bottom = saved.top;
-            return true;
-        case 3:
-            e.left += s;
-            if (e.left < saved.right) return false;
-            e.left = saved.right;
-            return true;
-        case 4:
-            e.right -= s;
-            if (e.right > saved.left) return false;
-            e.right = saved.left;
-            return true;
         case 5:
             return Close(vertical, vm, s);
         case 6:
@@ -200,19 +188,12 @@ Edges Collapsed(const Edges& saved) {
     Edges e = saved;
     const std::int64_t hm = HorizontalMiddle(saved), vm = VerticalMiddle(saved);
     const std::int64_t half = Wipe.band / 2;
+    if (Wipe.type <= 4) {
+        const SingleEdge& edge = kSingleEdges[Wipe.type - 1];
+        e.*edge.moving = saved.*edge.opposite;
+        return e;
+    }
     switch (Wipe.type) {
-        case 1:
-            e.top = saved.bottom;
-            break;
-        case 2:
-            e.bottom = saved.top;
-            break;
-        case 3:
-            e.left = saved.right;
-            break;
-        case 4:
-            e.right = saved.left;
-            break;
         case 5:
             e.top = e.bottom = vm;
             break;
