@@ -30,6 +30,18 @@ void BlendRow(std::uint8_t* dst, const std::uint8_t* src, int n, EightOp&& eight
     }
 }
 
+// The 5-bit channels of eight sources and destinations, each pair mixed by
+// mix(source channel, destination channel, channel number) and placed back.
+template <typename Mix>
+Pixels8 Mix5(Pixels8 s, Pixels8 d, const Layout16& l, Mix&& mix) {
+    const Pixels8 sOk = Splittable(s, l), dOk = Splittable(d, l);
+    Pixels8 out = Splat(0);
+    for (int c = 0; c < 3; ++c) {
+        out |= mix(Channel5(s, sOk, l.shift5[c]), Channel5(d, dOk, l.shift5[c]), c) << l.shift5[c];
+    }
+    return out;
+}
+
 // x − m where x > m, else 0: a subtraction with a floor of 0.
 Pixels8 LessNotBelowZero(Pixels8 x, std::uint16_t m) {
     const Pixels8 mv = Splat(m);
@@ -61,13 +73,10 @@ void AddRow5(std::uint8_t* dst, const std::uint8_t* src, int n, const Layout16& 
     BlendRow(
         dst, src, n,
         [&](Pixels8 s, Pixels8 d) {
-            const Pixels8 sOk = Splittable(s, l), dOk = Splittable(d, l);
-            Pixels8 out = Splat(0);
-            for (int c = 0; c < 3; ++c) {
-                const Pixels8 sum = Channel5(s, sOk, l.shift5[c]) + Channel5(d, dOk, l.shift5[c]);
-                out |= (sum > Splat(31) ? Splat(31) : sum) << l.shift5[c];
-            }
-            return out;
+            return Mix5(s, d, l, [](Pixels8 sc, Pixels8 dc, int) {
+                const Pixels8 sum = sc + dc;
+                return sum > Splat(31) ? Splat(31) : sum;
+            });
         },
         [](std::uint32_t s, std::uint32_t d) {
             const Channels a = Split5(s), b = Split5(d);
@@ -83,16 +92,10 @@ void CrossfadeRow5(std::uint8_t* dst, const std::uint8_t* src, int n, const Layo
     BlendRow(
         dst, src, n,
         [&](Pixels8 s, Pixels8 d) {
-            const Pixels8 sOk = Splittable(s, l), dOk = Splittable(d, l);
-            Pixels8 out = Splat(0);
-            for (int c = 0; c < 3; ++c) {
-                const auto fromSource = static_cast<std::uint16_t>(31 - level[c]);
-                const auto fromDestination = static_cast<std::uint16_t>(level[c]);
-                out |= (LessNotBelowZero(Channel5(s, sOk, l.shift5[c]), fromSource) +
-                        LessNotBelowZero(Channel5(d, dOk, l.shift5[c]), fromDestination))
-                       << l.shift5[c];
-            }
-            return out;
+            return Mix5(s, d, l, [&](Pixels8 sc, Pixels8 dc, int c) {
+                return LessNotBelowZero(sc, static_cast<std::uint16_t>(31 - level[c])) +
+                       LessNotBelowZero(dc, static_cast<std::uint16_t>(level[c]));
+            });
         },
         [&](std::uint32_t s, std::uint32_t d) {
             const Channels a = Split5(s), b = Split5(d);
