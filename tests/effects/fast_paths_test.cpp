@@ -75,8 +75,8 @@ struct Placement {
 };
 Placement Place(Rng& r) {
     const int left = r.Between(0, 20), top = r.Between(0, 15);
-    return {r.Between(-20, 60), r.Between(-15, 45), left, top, r.Between(left, 37),
-            r.Between(top, 29)};
+    return {r.Between(-20, 60),  r.Between(-15, 45), left, top,
+            r.Between(left, 37), r.Between(top, 29)};
 }
 
 TEST_P(FastPaths, BlendAddMatchesTheTableWalk) {
@@ -147,23 +147,23 @@ TEST_P(FastPaths, RotateZoomMatchesThePlainWalk) {
             float zoom;
             Placement p;
             args(r, box, &angle, &zoom, &p);
-            return ymDraw::RotateZoom(box[0], box[1], box[2], box[3], angle, zoom, s, p.left,
-                                      p.top, p.right, p.bottom);
+            return ymDraw::RotateZoom(box[0], box[1], box[2], box[3], angle, zoom, s, p.left, p.top,
+                                      p.right, p.bottom);
         },
         [&](int s, Rng& r) {
             int box[4], angle;
             float zoom;
             Placement p;
             args(r, box, &angle, &zoom, &p);
-            return ymDraw::effects::RotateZoomReference(box[0], box[1], box[2], box[3], angle,
-                                                        zoom, s, p.left, p.top, p.right, p.bottom);
+            return ymDraw::effects::RotateZoomReference(box[0], box[1], box[2], box[3], angle, zoom,
+                                                        s, p.left, p.top, p.right, p.bottom);
         });
 }
 
 INSTANTIATE_TEST_SUITE_P(Depths, FastPaths, testing::Values(16, 15),
                          [](const testing::TestParamInfo<int>& depth) {
                              return depth.param == 16 ? std::string("Rgb565")
-                                                     : std::string("Rgb555");
+                                                      : std::string("Rgb555");
                          });
 
 }  // namespace
