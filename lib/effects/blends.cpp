@@ -1,6 +1,6 @@
 // The blends: half, alpha and its per-channel form, crossfade and its
 // per-channel form, add, add with level, subtract.
-#include "lib/draw/screen.h"
+#include "lib/draw/draw_state.h"
 #include "lib/effects/channels.h"
 #include "lib/effects/effect_blit.h"
 #include "lib/effects/effect_blits.h"

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "lib/draw/screen.h"
+#include "lib/draw/draw_state.h"
 
 namespace ymDraw::effects {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "lib/draw/screen.h"
+#include "lib/draw/draw_state.h"
 #include "lib/effects/effect_blit.h"
 #include "lib/effects/in_place.h"
 #include "lib/effects/screen_effects.h"

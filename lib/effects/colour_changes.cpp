@@ -3,7 +3,7 @@
 // destination.
 #include <cstdint>
 
-#include "lib/draw/screen.h"
+#include "lib/draw/draw_state.h"
 #include "lib/effects/channels.h"
 #include "lib/effects/effect_blit.h"
 #include "lib/effects/effect_blits.h"

@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "lib/draw/blit.h"
+#include "lib/draw/draw_state.h"
 #include "lib/draw/objects.h"
-#include "lib/draw/screen.h"
 
 namespace ymDraw::effects {
 

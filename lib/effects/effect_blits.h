@@ -14,6 +14,8 @@
 // draw at every depth. Factors and levels outside their ranges are clamped.
 #pragma once
 
+#include "lib/effects/effects_state.h"
+
 namespace ymDraw {
 
 // Blends.
@@ -103,8 +105,6 @@ int Wave(int x, int y, int amplitude, int frequency, int step, float scale, floa
 // 32767) and returns the map's height (0 when refused); centre and view -1
 // take their defaults. DrawTunnel draws the map from the texture's top-left
 // corner, scrolled, at (x, y), cut to the back surface.
-inline constexpr int kTunnelMapWidth = 640;
-inline constexpr int kTunnelMapHeight = 480;
 int BuildTunnel(int a, int b, int mapWidth, int mapHeight, int centerX, int centerY, int view,
                 int centerMode, int distanceKind, int depthKind);
 int DrawTunnel(int x, int y, int scrollU, int scrollV, int object);

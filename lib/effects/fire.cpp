@@ -2,7 +2,7 @@
 // a pixel is copied straight from below instead of averaged.
 #include <cstdint>
 
-#include "lib/draw/screen.h"
+#include "lib/draw/draw_state.h"
 #include "lib/effects/channels.h"
 #include "lib/effects/effect_blit.h"
 #include "lib/effects/in_place.h"
@@ -15,14 +15,6 @@ using Io16 = platform::display::PixelIo<2>;
 
 namespace {
 
-// Each fire operation has its own noise position and run counter.
-struct FireState {
-    effects::NoiseReader noise;
-    int run = 0;
-};
-FireState gFire;
-FireState gFireFade;
-
 int Burn(FireState& state, bool coolRed, bool coolGreen, bool coolBlue, int x, int y, int w,
          int h) {
     return effects::OnLockedBack(effects::Depths::Sixteen, [&](std::uint8_t* pixels, int pitch) {
@@ -34,7 +26,7 @@ int Burn(FireState& state, bool coolRed, bool coolGreen, bool coolBlue, int x, i
             for (int i = 1; i < rc.w - 1; ++i) {
                 const int X = rc.x + i;
                 ++state.run;
-                if (state.run < state.noise.Current()) {
+                if (state.run < effects::NoiseAt(state.noise)) {
                     // Rows below are not written yet in this pass.
                     const Channels a = effects::Split5(Io16::Load(at(X - 1, Y + 1)));
                     const Channels b = effects::Split5(Io16::Load(at(X + 1, Y + 1)));
@@ -49,7 +41,7 @@ int Burn(FireState& state, bool coolRed, bool coolGreen, bool coolBlue, int x, i
                 } else {
                     Io16::Store(at(X, Y), Io16::Load(at(X, Y + 1)));
                     state.run = 0;
-                    state.noise.Advance();
+                    effects::AdvanceNoise(state.noise);
                 }
             }
         }
@@ -59,11 +51,11 @@ int Burn(FireState& state, bool coolRed, bool coolGreen, bool coolBlue, int x, i
 }  // namespace
 
 int Fire(int x, int y, int w, int h) {
-    return Burn(gFire, false, false, false, x, y, w, h);
+    return Burn(FireNoise, false, false, false, x, y, w, h);
 }
 
 int FireFade(int red, int green, int blue, int x, int y, int w, int h) {
-    return Burn(gFireFade, red != 0, green != 0, blue != 0, x, y, w, h);
+    return Burn(FireFadeNoise, red != 0, green != 0, blue != 0, x, y, w, h);
 }
 
 }  // namespace ymDraw

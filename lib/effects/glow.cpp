@@ -4,10 +4,11 @@
 #include <cstdint>
 
 #include "lib/draw/blit.h"
-#include "lib/draw/screen.h"
+#include "lib/draw/draw_state.h"
 #include "lib/effects/channels.h"
 #include "lib/effects/effect_blit.h"
 #include "lib/effects/effect_blits.h"
+#include "lib/effects/effects_state.h"
 
 namespace ymDraw {
 
@@ -18,9 +19,6 @@ using effects::LockedPair;
 using Io16 = platform::display::PixelIo<2>;
 
 namespace {
-
-// The glow's own NoiseTable read position, kept between calls.
-int gNoisePosition = 0;
 
 struct Direction {
     int flag;
@@ -71,8 +69,9 @@ void GlowArea(const BlitArea& a, const LockedPair& p, const int shifts[3], int d
             const int X = a.x + q, Y = a.y + r;
             if (copy) Io16::Store(effects::PixelAt(p.dst, p.dstPitch, 2, X, Y), s);
             const Channels c = effects::Split5(s);
-            const std::uint32_t noise = NoiseTable[gNoisePosition];
-            gNoisePosition = gNoisePosition == kNoiseEntries - 1 ? 0 : gNoisePosition + 1;
+            const std::uint32_t noise = NoiseTable[GlowNoise.position];
+            GlowNoise.position =
+                GlowNoise.position == kNoiseEntries - 1 ? 0 : GlowNoise.position + 1;
             Channels v{LessNotBelowZero(ShiftDown(c.r, shifts[0]), noise),
                        LessNotBelowZero(ShiftDown(c.g, shifts[1]), noise),
                        LessNotBelowZero(ShiftDown(c.b, shifts[2]), noise)};

@@ -2,7 +2,7 @@
 // columns or rows past `start`, so the source fades in across the area.
 #include <cstdint>
 
-#include "lib/draw/screen.h"
+#include "lib/draw/draw_state.h"
 #include "lib/effects/channels.h"
 #include "lib/effects/effect_blit.h"
 #include "lib/effects/effect_blits.h"

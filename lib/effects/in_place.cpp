@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "lib/draw/screen.h"
+#include "lib/draw/draw_state.h"
 
 namespace ymDraw::effects {
 
@@ -20,12 +20,13 @@ ScreenRect CutToSurface(int x, int y, int w, int h, const platform::display::Sur
                       static_cast<int>(bottom - top)};
 }
 
-std::uint8_t NoiseReader::Current() const {
-    return NoiseTable[position_];
+std::uint8_t NoiseAt(const NoiseReader& reader) {
+    return NoiseTable[reader.position];
 }
 
-void NoiseReader::Advance() {
-    position_ = position_ == kNoiseEntries - 1 ? std::rand() % 1000 : position_ + 1;
+void AdvanceNoise(NoiseReader& reader) {
+    reader.position =
+        reader.position == kNoiseEntries - 1 ? std::rand() % 1000 : reader.position + 1;
 }
 
 }  // namespace ymDraw::effects

@@ -4,8 +4,9 @@
 
 #include <cstdint>
 
-#include "lib/draw/screen.h"
+#include "lib/draw/draw_state.h"
 #include "lib/effects/effect_blit.h"
+#include "lib/effects/effects_state.h"
 #include "platform/display/surface.h"
 
 namespace ymDraw::effects {
@@ -33,20 +34,14 @@ int OnLockedBack(Depths depths, Work&& work) {
     return 1;
 }
 
-// A NoiseTable read position of one operation: 0 at start, kept between
-// calls; after entry 9999 it goes on at rand() % 1000.
-class NoiseReader {
-  public:
-    std::uint8_t Current() const;
-    void Advance();
-    std::uint8_t Next() {
-        const std::uint8_t value = Current();
-        Advance();
-        return value;
-    }
-
-  private:
-    int position_ = 0;
-};
+// The value at a read position; moving it on by one (after entry 9999 it
+// goes on at rand() % 1000); and both.
+std::uint8_t NoiseAt(const NoiseReader& reader);
+void AdvanceNoise(NoiseReader& reader);
+inline std::uint8_t NextNoise(NoiseReader& reader) {
+    const std::uint8_t value = NoiseAt(reader);
+    AdvanceNoise(reader);
+    return value;
+}
 
 }  // namespace ymDraw::effects

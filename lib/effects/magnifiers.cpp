@@ -4,8 +4,8 @@
 #include <cstdint>
 
 #include "lib/draw/blit.h"
+#include "lib/draw/draw_state.h"
 #include "lib/draw/objects.h"
-#include "lib/draw/screen.h"
 #include "lib/effects/effect_blit.h"
 #include "lib/effects/in_place.h"
 #include "lib/effects/screen_effects.h"
@@ -19,7 +19,7 @@ namespace dd = platform::display;
 int Magnify(int factor, int x, int y, int w, int h, int dotted) {
     // The buffer sprite is locked first, as an effect blit's object is.
     effects::LockedPair pair;
-    if (!effects::LockObjectAndBack(0, &pair)) return 0;
+    if (!effects::LockObjectAndBack(kBufferSprite, &pair)) return 0;
     const dd::Surface& buffer = *pair.source;
     // The rectangle is cut to the back surface, and so far that its
     // enlargement fits the buffer sprite.
@@ -43,7 +43,7 @@ int Magnify(int factor, int x, int y, int w, int h, int dotted) {
         }
     });
     effects::UnlockObjectAndBack(pair);
-    DrawOpaque(rc.x, rc.y, 0, 0, 0, rc.w * factor, rc.h * factor);
+    DrawOpaque(rc.x, rc.y, kBufferSprite, 0, 0, rc.w * factor, rc.h * factor);
     return 1;
 }
 

@@ -12,8 +12,8 @@
 #include <cstdint>
 
 #include "lib/draw/blit.h"
+#include "lib/draw/draw_state.h"
 #include "lib/draw/objects.h"
-#include "lib/draw/screen.h"
 #include "lib/effects/effect_blit.h"
 #include "lib/effects/effect_blits.h"
 

@@ -6,11 +6,12 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "lib/draw/draw_state.h"
 #include "lib/draw/objects.h"
-#include "lib/draw/screen.h"
 #include "lib/effects/channels.h"
 #include "lib/effects/effect_blit.h"
 #include "lib/effects/effect_blits.h"
+#include "lib/effects/effects_state.h"
 
 namespace ymDraw {
 
@@ -18,15 +19,6 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr int kMaxTextureSide = 32767;  // u and v are kept in 16 bits
-
-struct TunnelCell {
-    std::int16_t u, v;
-};
-
-TunnelCell gMap[kTunnelMapHeight][kTunnelMapWidth];
-int gMapWidth = 0;
-int gMapHeight = 0;
-int gTextureWidth = 1;
 
 // A map coordinate from a double. A value that is not finite (a division by
 // a distance of 0, at the centre or along an axis) or does not fit 32 bits
@@ -110,34 +102,35 @@ int BuildTunnel(int a, int b, int mapWidth, int mapHeight, int centerX, int cent
             const double centre = std::sqrt(static_cast<double>(cx * cx + cy * cy));
             const std::int64_t v = MapValue(depth * (centre - e) / e);
             const std::int64_t u = MapValue(a / (2 * kPi) * std::atan2(dy, dx));
-            gMap[i][j] = TunnelCell{static_cast<std::int16_t>(WrapInto(u, a)),
-                                    static_cast<std::int16_t>(WrapInto(v, b))};
+            TunnelMap.cells[i][j] = TunnelCell{static_cast<std::int16_t>(WrapInto(u, a)),
+                                               static_cast<std::int16_t>(WrapInto(v, b))};
         }
     }
-    gMapWidth = w;
-    gMapHeight = h;
-    gTextureWidth = a;
+    TunnelMap.width = w;
+    TunnelMap.height = h;
+    TunnelMap.textureWidth = a;
     return h;
 }
 
 int DrawTunnel(int x, int y, int scrollU, int scrollV, int object) {
     effects::LockedPair pair;
     if (!effects::LockObjectAndBack(object, &pair)) return 0;
-    const int a = gTextureWidth;
+    const int a = TunnelMap.textureWidth;
     // Both texture coordinates wrap at a, so the texture must be a × a.
-    if (effects::CanDraw(pair, effects::Depths::Any) && pair.source->width >= a &&
+    if (a >= 1 && effects::CanDraw(pair, effects::Depths::Any) && pair.source->width >= a &&
         pair.source->height >= a) {
         // The map is cut to the back surface; the clip window is not used.
         const std::int64_t X = x, Y = y;
         const std::int64_t rowFrom = std::max<std::int64_t>(0, -Y);
         const std::int64_t colFrom = std::max<std::int64_t>(0, -X);
-        const std::int64_t rowTo = std::min<std::int64_t>(gMapHeight, pair.target->height - Y);
-        const std::int64_t colTo = std::min<std::int64_t>(gMapWidth, pair.target->width - X);
+        const std::int64_t rowTo =
+            std::min<std::int64_t>(TunnelMap.height, pair.target->height - Y);
+        const std::int64_t colTo = std::min<std::int64_t>(TunnelMap.width, pair.target->width - X);
         effects::WithPixelSize(pair.target->format.bytesPerPixel, [&]<typename Io, int B>() {
             for (std::int64_t i = rowFrom; i < rowTo; ++i) {
                 std::uint8_t* row = pair.dst + (Y + i) * pair.dstPitch;
                 for (std::int64_t j = colFrom; j < colTo; ++j) {
-                    const TunnelCell c = gMap[i][j];
+                    const TunnelCell c = TunnelMap.cells[i][j];
                     const auto tu = static_cast<int>(WrapInto(std::int64_t{scrollU} + c.u, a));
                     const auto tv = static_cast<int>(WrapInto(std::int64_t{scrollV} + c.v, a));
                     Io::Store(row + (X + j) * B,

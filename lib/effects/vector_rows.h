@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "lib/draw/screen.h"
+#include "lib/draw/draw_state.h"
 
 namespace ymDraw::effects {
 

@@ -6,13 +6,11 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "lib/draw/blit.h"
+#include "lib/draw/draw_state.h"
 #include "lib/effects/channels.h"
-#include "lib/system/pacing.h"
+#include "lib/system/app_state.h"
 
 namespace ymDraw {
-
-WipeState Wipe = {0, 0, 0, 0, 0, 0, 0, 0.0f, 0, 0, 0};
 
 namespace {
 

@@ -9,21 +9,9 @@
 // Closing runs the same motion backwards.
 #pragma once
 
-#include <cstdint>
+#include "lib/effects/effects_state.h"
 
 namespace ymDraw {
-
-struct WipeState {
-    int state;  // -1 closed (empty window), 0 idle, 1 opening, 2 closing
-    std::int32_t savedLeft, savedTop, savedRight, savedBottom;
-    int mode;     // 0 opening, else closing
-    int type;     // 1 to 9
-    float speed;  // pixels per second
-    int band;     // width of the band of types 8 and 9
-    int opened;   // 1 once an opening wipe has finished
-    int closed;   // 1 once a closing wipe has finished
-};
-extern WipeState Wipe;
 
 // Starts a wipe (mode 0 opening, else closing) of the given type (0 random)
 // at `speed` pixels per second. 0 while a wipe runs or for a type outside
