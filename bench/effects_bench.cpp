@@ -67,14 +67,14 @@ const Data& TheData() {
 // Our side: a 5-6-5 back surface and two objects, the format and tables as
 // screen set-up makes them, the whole screen as the clip window.
 class OurScreen {
-public:
+  public:
     OurScreen() {
         const Data& data = TheData();
         back_ = Make(kScreen, kScreen, data.back);
         source_ = Make(kScreen, kScreen, data.source);
         picture_ = Make(kPicture, kPicture, data.picture);
-        buffer_ = dd::CreateSurfaceInFormat(kScreen, kScreen, dd::DDSCAPS_SYSTEMMEMORY,
-                                            dd::kFormat565);
+        buffer_ =
+            dd::CreateSurfaceInFormat(kScreen, kScreen, dd::DDSCAPS_SYSTEMMEMORY, dd::kFormat565);
         ymDraw::backSurface = back_;
         ymDraw::ImageObjects[0].surface = buffer_;
         ymDraw::ImageObjects[kSourceSlot].surface = source_;
@@ -95,7 +95,7 @@ public:
     OurScreen(const OurScreen&) = delete;
     OurScreen& operator=(const OurScreen&) = delete;
 
-private:
+  private:
     static dd::Surface* Make(int w, int h, const std::vector<std::uint16_t>& pixels) {
         dd::Surface* s = dd::CreateSurfaceInFormat(w, h, dd::DDSCAPS_SYSTEMMEMORY, dd::kFormat565);
         CopyInto(s->pixels, s->pitch, pixels, w, h);
@@ -143,7 +143,7 @@ BENCHMARK(Ours_RotateZoom)->Name("Ours/RotateZoom256In400");
 
 // pixman's side on the same pixels.
 class PixmanScreen {
-public:
+  public:
     PixmanScreen() : data_(TheData()) {
         back_ = Make(kScreen, kScreen, data_.back, &backPixels_);
         source_ = Make(kScreen, kScreen, data_.source, &sourcePixels_);
@@ -159,7 +159,7 @@ public:
     pixman_image_t* source() const { return source_; }
     pixman_image_t* picture() const { return picture_; }
 
-private:
+  private:
     static pixman_image_t* Make(int w, int h, const std::vector<std::uint16_t>& pixels,
                                 std::vector<std::uint32_t>* memory) {
         const int stride = (w * 2 + 3) & ~3;
@@ -177,8 +177,8 @@ private:
 void Pixman_Add(benchmark::State& state) {
     PixmanScreen screen;
     for (auto _ : state) {
-        pixman_image_composite32(PIXMAN_OP_ADD, screen.source(), nullptr, screen.back(), 0, 0, 0,
-                                 0, 0, 0, kScreen, kScreen);
+        pixman_image_composite32(PIXMAN_OP_ADD, screen.source(), nullptr, screen.back(), 0, 0, 0, 0,
+                                 0, 0, kScreen, kScreen);
         benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(state.iterations() * kScreen * kScreen);
