@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <ctime>
 #include <random>
 #include <vector>
 
@@ -230,13 +231,14 @@ BENCHMARK(Pixman_AffineNearest)->Name("Pixman/AffineNearest256In400");
 template <typename Effect>
 void RunScreenEffect(benchmark::State& state, Effect&& effect) {
     OurScreen screen;
+    const std::clock_t start = std::clock();
     for (auto _ : state) {
         effect();
         benchmark::ClobberMemory();
     }
-    // Seconds per call × 60 × 100: percent of a 60 Hz frame.
-    state.counters["FrameShare%"] = benchmark::Counter(
-        1.0 / 6000.0, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    // Processor seconds per call × 60 × 100: percent of a 60 Hz frame.
+    const double seconds = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+    state.counters["FrameShare%"] = seconds / static_cast<double>(state.iterations()) * 6000.0;
 }
 
 void Ours_Fire(benchmark::State& state) {
