@@ -12,6 +12,7 @@
 #include "draw/draw_fixture.h"
 #include "lib/draw/objects.h"
 #include "lib/draw/screen.h"
+#include "platform/display/pixel_format.h"
 
 namespace test {
 
@@ -55,6 +56,13 @@ inline std::uint32_t Five(std::uint32_t r, std::uint32_t g, std::uint32_t b) {
 inline std::uint32_t Full(std::uint32_t r, std::uint32_t g, std::uint32_t b) {
     const ymDraw::PixelFormatInfo& f = ymDraw::ScreenPixelFormat;
     return (r << f.redShift) | (g << f.greenShift) | (b << f.blueShift);
+}
+
+// The screen's pixel of a 0xRRGGBB colour, converted as the device contexts
+// convert colours.
+inline std::uint32_t PixelOfRgb(std::uint32_t rgb) {
+    const std::uint32_t colorref = ((rgb & 0xFF) << 16) | (rgb & 0xFF00) | ((rgb >> 16) & 0xFF);
+    return platform::display::PixelFromColor(ymDraw::backSurface->format, colorref);
 }
 
 // A fixed-seed pseudo-random pixel value for the screen's format, never 0

@@ -11,13 +11,13 @@
 #include <ostream>
 #include <string>
 
+#include "effects/effects_fixture.h"
 #include "lib/draw/blit.h"
 #include "lib/draw/draw_state.h"
 #include "lib/draw/objects.h"
 #include "lib/draw/screen.h"
 #include "lib/effects/effect_blits.h"
 #include "lib/effects/screen_effects.h"
-#include "platform/gdi/bitmap.h"
 #include "support/golden.h"
 #include "support/headless_app.h"
 
@@ -28,36 +28,22 @@ using ymDraw::backSurface;
 constexpr int kScreenW = 48, kScreenH = 32;
 constexpr int kSpriteW = 20, kSpriteH = 14;
 
-// 0xRRGGBB as the device contexts' 0x00BBGGRR.
-std::uint32_t Colorref(std::uint32_t rgb) {
-    return ((rgb & 0xFF) << 16) | (rgb & 0xFF00) | ((rgb >> 16) & 0xFF);
-}
-
 // Checks of 4 x 4 pixels in a blue-grey and a warm green, so that blends,
 // sums and differences of every channel show.
 void PaintBackground() {
-    for (int y = 0; y < kScreenH; ++y) {
-        for (int x = 0; x < kScreenW; ++x) {
-            const bool light = (x / 4 + y / 4) % 2 == 0;
-            platform::gdi::SetPixel(backSurface, x, y, Colorref(light ? 0x6080C0 : 0x40A030));
-        }
-    }
+    test::PaintBack([](int x, int y) {
+        return test::PixelOfRgb((x / 4 + y / 4) % 2 == 0 ? 0x6080C0 : 0x40A030);
+    });
 }
 
 // A 20 x 14 object in colour ramps (red grows to the right, green
 // downwards, blue steady) with black, the transparent value, in a corner
 // triangle and a hole right of the middle.
 int MakeSprite() {
-    const int slot = ymDraw::CreateObject(kSpriteW, kSpriteH, 0);
-    for (int y = 0; y < kSpriteH; ++y) {
-        for (int x = 0; x < kSpriteW; ++x) {
-            const bool key = x + y < 5 || (x >= 12 && x < 15 && y >= 5 && y < 9);
-            const std::uint32_t rgb =
-                key ? 0 : ((0x20 + x * 11) << 16) | ((0x18 + y * 16) << 8) | 0x88;
-            platform::gdi::SetPixel(ymDraw::ImageObjects[slot].surface, x, y, Colorref(rgb));
-        }
-    }
-    return slot;
+    return test::MakeObject(kSpriteW, kSpriteH, [](int x, int y) {
+        const bool key = x + y < 5 || (x >= 12 && x < 15 && y >= 5 && y < 9);
+        return key ? 0u : test::PixelOfRgb(((0x20 + x * 11) << 16) | ((0x18 + y * 16) << 8) | 0x88);
+    });
 }
 
 // The sprite whole at (4, 4), and once more across the bottom-right edge.
@@ -288,10 +274,8 @@ class Golden : public ::testing::TestWithParam<GoldenCase> {};
 
 TEST_P(Golden, MatchesItsStoredPicture) {
     const GoldenCase& c = GetParam();
-    setenv("YM_DISPLAY_DEPTH", std::to_string(c.depth).c_str(), 1);
     std::srand(1);  // NoiseTable, which screen set-up fills from rand()
-    test::OpenWindow();
-    ASSERT_EQ(ymDraw::Screen(kScreenW, kScreenH, 0), 1);
+    test::OpenScreenAtDepth(c.depth, kScreenW, kScreenH);
     PaintBackground();
     c.draw(MakeSprite());
     EXPECT_TRUE(test::MatchesGolden(c.name, *backSurface));
