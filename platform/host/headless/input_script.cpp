@@ -8,6 +8,7 @@
 #include <sstream>
 #include <vector>
 
+#include "platform/host/headless/headless_joystick.h"
 #include "platform/host/headless/headless_pointer.h"
 #include "platform/host/headless/virtual_clock.h"
 #include "platform/input_events.h"
@@ -32,7 +33,12 @@ enum class Op {
     Close,
     MoveWindow,
     Shot,
-    Answer
+    Answer,
+    PadPlug,
+    PadPull,
+    PadStick,
+    PadDown,
+    PadUp
 };
 
 struct Event {
@@ -41,6 +47,7 @@ struct Event {
     int a = 0, b = 0;
     bool hasPosition = false;
     std::string text;
+    int pad = 0;  // the pad of a joy- command, 0 for `a`
 };
 
 struct Script {
@@ -98,6 +105,27 @@ int ParseInt(std::istringstream& in, int line, const char* what) {
     int value = 0;
     if (!(in >> value)) Fail(line, std::string("expected ") + what);
     return value;
+}
+
+// A whole number from `low` to `high`.
+int ParseInRange(std::istringstream& in, int line, const char* what, int low, int high) {
+    const int value = ParseInt(in, line, what);
+    if (value < low || value > high) {
+        Fail(line,
+             std::string(what) + " is " + std::to_string(low) + " to " + std::to_string(high));
+    }
+    return value;
+}
+
+// A pad of the script: a letter from `a`.
+int ParsePad(std::istringstream& in, int line) {
+    std::string word;
+    if (!(in >> word)) Fail(line, "missing pad");
+    const int pad = word.size() == 1 ? std::tolower(static_cast<unsigned char>(word[0])) - 'a' : -1;
+    if (pad < 0 || pad >= kScriptPads) {
+        Fail(line, "a pad is a letter from a to " + std::string(1, 'a' + kScriptPads - 1));
+    }
+    return pad;
 }
 
 void Parse(std::istream& in) {
@@ -190,6 +218,28 @@ void Parse(std::istream& in) {
             answer = Lower(answer);
             if (answer != "yes" && answer != "no") Fail(line, "answer is yes or no");
             e.a = answer == "yes";
+        } else if (command == "joy-plug" || command == "joy-pull") {
+            e.op = command == "joy-plug" ? Op::PadPlug : Op::PadPull;
+            e.pad = ParsePad(words, line);
+        } else if (command == "joy-stick") {
+            e.op = Op::PadStick;
+            e.pad = ParsePad(words, line);
+            e.a = ParseInRange(words, line, "x", 0, 65535);
+            e.b = ParseInRange(words, line, "y", 0, 65535);
+        } else if (command == "joy-down" || command == "joy-up" || command == "joy-button") {
+            e.op = command == "joy-up" ? Op::PadUp : Op::PadDown;
+            e.pad = ParsePad(words, line);
+            e.a = ParseInRange(words, line, "button", 1, 32);
+            if (command == "joy-button") {  // a press: down now, up one frame later
+                std::string extra;
+                if (words >> extra) Fail(line, "unexpected: " + extra);
+                s.events.push_back(e);
+                Event up = e;
+                up.op = Op::PadUp;
+                up.frame = frame + 1;
+                s.events.push_back(up);
+                continue;
+            }
         } else {
             Fail(line, "unknown command: " + command);
         }
@@ -279,6 +329,19 @@ void Apply(const Event& e) {
             break;
         case Op::Answer:
             break;  // queued when the script was read
+        case Op::PadPlug:
+            PlugPad(e.pad);
+            break;
+        case Op::PadPull:
+            PullPad(e.pad);
+            break;
+        case Op::PadStick:
+            SetPadStick(e.pad, static_cast<std::uint32_t>(e.a), static_cast<std::uint32_t>(e.b));
+            break;
+        case Op::PadDown:
+        case Op::PadUp:
+            SetPadButton(e.pad, e.a, e.op == Op::PadDown);
+            break;
     }
 }
 

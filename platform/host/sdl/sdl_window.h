@@ -9,6 +9,7 @@
 #include "platform/audio/audio_edge.h"
 #include "platform/clock_edge.h"
 #include "platform/display/display_edge.h"
+#include "platform/joystick/joystick_edge.h"
 #include "platform/window_edge.h"
 
 namespace platform::sdl {
@@ -18,6 +19,7 @@ extern const host::WindowEdge kWindowEdge;
 extern const host::ClockEdge kClockEdge;
 extern const display::DisplayEdge kDisplayEdge;
 extern const audio::AudioEdge kAudioEdge;
+extern const joystick::JoystickEdge kJoystickEdge;
 
 // The one window, or nullptr before it opens and after it closes.
 SDL_Window* TheWindow();
