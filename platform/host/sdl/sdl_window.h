@@ -30,4 +30,10 @@ bool EnsureVideo();
 // Maps an SDL key to its virtual-key code; 0 for keys the game cannot name.
 std::uint32_t VirtualKeyFromSdl(SDL_Keycode key);
 
+// Fills a box's icon flag and buttons for a message-box style (MB_*): OK
+// alone, or Yes and No with Yes the default. `buttons` holds two entries;
+// the caller fills in the window, title and text.
+void DescribeMessageBox(std::uint32_t style, SDL_MessageBoxData* box,
+                        SDL_MessageBoxButtonData* buttons);
+
 }  // namespace platform::sdl
