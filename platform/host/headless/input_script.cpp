@@ -128,6 +128,15 @@ int ParsePad(std::istringstream& in, int line) {
     return pad;
 }
 
+// A press: the event now, and its release (`up`) one frame later.
+void AddPress(std::vector<Event>& events, const Event& down, Op up) {
+    events.push_back(down);
+    Event release = down;
+    release.op = up;
+    release.frame = down.frame + 1;
+    events.push_back(release);
+}
+
 void Parse(std::istream& in) {
     Script& s = TheScript();
     std::string text;
@@ -159,12 +168,10 @@ void Parse(std::istream& in) {
             if (!(words >> key)) Fail(line, "missing key");
             e.a = ParseKey(key, line);
             e.op = command == "key-up" ? Op::KeyUp : Op::KeyDown;
-            s.events.push_back(e);
-            if (command == "key") {  // a press: down now, up one frame later
-                Event up = e;
-                up.op = Op::KeyUp;
-                up.frame = frame + 1;
-                s.events.push_back(up);
+            if (command == "key") {
+                AddPress(s.events, e, Op::KeyUp);
+            } else {
+                s.events.push_back(e);
             }
             continue;
         } else if (command == "move") {
@@ -183,14 +190,10 @@ void Parse(std::istream& in) {
         } else if (command == "right-up") {
             e.op = Op::RightUp;
             position();
-        } else if (command == "click") {  // left down now, up one frame later
+        } else if (command == "click") {
             e.op = Op::LeftDown;
             position();
-            s.events.push_back(e);
-            Event up = e;
-            up.op = Op::LeftUp;
-            up.frame = frame + 1;
-            s.events.push_back(up);
+            AddPress(s.events, e, Op::LeftUp);
             continue;
         } else if (command == "left-double") {
             e.op = Op::LeftDouble;
@@ -230,14 +233,10 @@ void Parse(std::istream& in) {
             e.op = command == "joy-up" ? Op::PadUp : Op::PadDown;
             e.pad = ParsePad(words, line);
             e.a = ParseInRange(words, line, "button", 1, 32);
-            if (command == "joy-button") {  // a press: down now, up one frame later
+            if (command == "joy-button") {
                 std::string extra;
                 if (words >> extra) Fail(line, "unexpected: " + extra);
-                s.events.push_back(e);
-                Event up = e;
-                up.op = Op::PadUp;
-                up.frame = frame + 1;
-                s.events.push_back(up);
+                AddPress(s.events, e, Op::PadUp);
                 continue;
             }
         } else {
