@@ -28,8 +28,11 @@ int GetJoyButtonState(int joystick, int button);
 void GetJoyButtons(int joystick, int* b1, int* b2, int* b3, int* b4);
 void GetJoyButtonStates(int joystick, int* s1, int* s2, int* s3, int* s4);
 // Button 1 to 4: grows by frame time × button speed while the button is
-// down, up to 100; 0 as soon as it is up. 0 for another button number.
+// down, up to 100; 0 as soon as it is up or cannot be read (a pulled pad).
+// 0, and nothing stored, for another button or joystick number.
 float GetJoyButtonHold(int joystick, int button);
+// The four hold values, truncated; four 0 when the joystick cannot be read,
+// and then the stored values stay.
 void GetJoyButtonHolds(int joystick, int* h1, int* h2, int* h3, int* h4);
 
 // -1, 0 or 1 per axis (-1 left and up): low at or below half the resting
