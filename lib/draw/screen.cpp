@@ -9,6 +9,7 @@
 #include "lib/draw/objects.h"
 #include "lib/draw/present.h"
 #include "lib/draw/tables.h"
+#include "lib/input/joystick.h"
 #include "lib/input/keys.h"
 #include "lib/input/pointer.h"
 #include "lib/sound/midi.h"
@@ -203,8 +204,9 @@ int Screen(int width, int height, int memoryMode) {
     ymSystem::SetAltMode(0);
     if (fullScreen) ymSystem::ClipCursorWindow();
 
-    // 23. The font list; the joystick starts here once that module exists.
+    // 23. The font list and the joystick.
     InitFonts();
+    ymSystem::InitJoystick();
 
     return 1;
 }

@@ -17,7 +17,7 @@ TEST(Settings, ABadValueStopsTheProgramNamingTheSetting) {
         const char* message;
     };
     const Case cases[] = {
-        {"YM_DISPLAY_DEPTH=17", "YM_DISPLAY_DEPTH: '17' is 15, 16, 24 or 32"},
+        {"YM_DISPLAY_DEPTH=17", "YM_DISPLAY_DEPTH: '17' is 8, 15, 16, 24 or 32"},
         {"YM_CLOCK_START=abc", "YM_CLOCK_START: 'abc' is a millisecond count"},
         {"YM_CLOCK_START=4294967296", "YM_CLOCK_START: '4294967296' is a millisecond count"},
         {"YM_TIME=-5", "YM_TIME: '-5' is a whole number of seconds since 1970"},
