@@ -2,7 +2,9 @@
 #include "lib/sound/pack_member.h"
 
 #include <cstring>
+#include <filesystem>
 #include <new>
+#include <system_error>
 
 #include "lib/system/error.h"
 #include "platform/text_encoding.h"
@@ -11,7 +13,10 @@ namespace ymSound {
 
 bool PackFile::Open(const char* path) {
     Close();
-    if (path == nullptr || path[0] == '\0') return false;
+    // A directory (SetPack with an empty name) opens for reading here but is
+    // no pack.
+    std::error_code error;
+    if (path == nullptr || !std::filesystem::is_regular_file(path, error)) return false;
     file_ = std::fopen(path, "rb");
     if (file_ != nullptr && SoundPackFromFile(file_, &input_)) return true;
     Close();
