@@ -12,24 +12,21 @@
 #include "lib/sound/sound_packs.h"
 #include "lib/sound/wave_reader.h"
 #include "lib/system/paths.h"
+#include "platform/bytes.h"
 #include "platform/files/directory_search.h"
 #include "platform/text_encoding.h"
 
 namespace ymSound {
 namespace {
 
-void PutLe32(std::uint8_t* p, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) p[i] = static_cast<std::uint8_t>(v >> (8 * i));
-}
-
 // Writes one member at the end of the open pack; false when a write failed.
 bool WriteMember(std::FILE* file, const char* name, const std::uint8_t* record,
                  std::uint32_t headSize, const std::uint8_t* samples, std::uint32_t size) {
     std::uint8_t number[4];
-    PutLe32(number, size);
+    platform::StoreLe32(number, size);
     bool written = std::fwrite(number, 1, 4, file) == 4;
     written = written && std::fwrite(name, 1, std::strlen(name) + 1, file) == std::strlen(name) + 1;
-    PutLe32(number, headSize);
+    platform::StoreLe32(number, headSize);
     written = written && std::fwrite(number, 1, 4, file) == 4;
     written = written && std::fwrite(record, 1, headSize, file) == headSize;
     written = written && (size == 0 || std::fwrite(samples, 1, size, file) == size);

@@ -3,18 +3,15 @@
 
 #include <cstring>
 
+#include "platform/bytes.h"
+
 namespace ymSound {
 namespace {
-
-std::uint32_t Le32(const std::uint8_t* p) {
-    return static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
-           static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
-}
 
 bool ReadLe32(SoundPackInput& input, std::uint32_t* value) {
     std::uint8_t bytes[4];
     if (!ReadSoundPackBytes(input, bytes, sizeof bytes)) return false;
-    *value = Le32(bytes);
+    *value = platform::LoadLe32(bytes);
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "lib/sound/streaming.h"
+#include "platform/bytes.h"
 
 namespace soundtest {
 namespace {
@@ -18,13 +19,13 @@ std::vector<std::string> gDirectories;
 std::vector<std::uint8_t> PcmRecord(const WaveLayout& layout) {
     const std::uint16_t blockAlign = static_cast<std::uint16_t>(layout.channels * layout.bits / 8);
     std::vector<std::uint8_t> record;
-    Put16(record, 1);
-    Put16(record, layout.channels);
-    Put32(record, layout.rate);
-    Put32(record, layout.rate * blockAlign);
-    Put16(record, blockAlign);
-    Put16(record, layout.bits);
-    Put16(record, 0);
+    platform::AppendLe16(record, 1);
+    platform::AppendLe16(record, layout.channels);
+    platform::AppendLe32(record, layout.rate);
+    platform::AppendLe32(record, layout.rate * blockAlign);
+    platform::AppendLe16(record, blockAlign);
+    platform::AppendLe16(record, layout.bits);
+    platform::AppendLe16(record, 0);
     return record;
 }
 
@@ -39,10 +40,10 @@ std::vector<std::uint8_t> RawPackMember(const std::string& name,
                                         const std::vector<std::uint8_t>& record,
                                         const std::vector<std::uint8_t>& data) {
     std::vector<std::uint8_t> out;
-    Put32(out, static_cast<std::uint32_t>(data.size()));
+    platform::AppendLe32(out, static_cast<std::uint32_t>(data.size()));
     out.insert(out.end(), name.begin(), name.end());
     out.resize(out.size() + 1);  // the name's 0 byte
-    Put32(out, static_cast<std::uint32_t>(record.size()));
+    platform::AppendLe32(out, static_cast<std::uint32_t>(record.size()));
     out.insert(out.end(), record.begin(), record.end());
     out.insert(out.end(), data.begin(), data.end());
     return out;

@@ -14,6 +14,7 @@
 #include "lib/sound/sound_packs.h"
 #include "pack_fixture.h"
 #include "platform/audio/buffer_pool.h"
+#include "platform/bytes.h"
 #include "support/headless_app.h"
 
 namespace {
@@ -26,8 +27,6 @@ using soundtest::PackMember;
 using soundtest::PackTest;
 using soundtest::Pattern;
 using soundtest::PcmRecord;
-using soundtest::Put16;
-using soundtest::Put32;
 using soundtest::RawPackMember;
 using soundtest::ReadProgramFile;
 using soundtest::SampleBytes;
@@ -172,7 +171,7 @@ TEST_F(Packs, DamagedPacksAreRefusedWithoutReadingPastTheirEnd) {
     }
     // A name without its 0 byte within 128 bytes, before the wanted member.
     std::vector<std::uint8_t> noZero;
-    Put32(noZero, 4);
+    platform::AppendLe32(noZero, 4);
     noZero.insert(noZero.end(), 300, 'N');
     noZero.insert(noZero.end(), wanted.begin(), wanted.end());
     bad.push_back(noZero);
@@ -235,17 +234,17 @@ TEST_F(Packs, ConverterLeavesOutWhatThePackCannotHold) {
     const std::string dir = MakeProgramDirectory("mixed");
     std::vector<std::uint8_t> adpcm;
     soundtest::PutId(adpcm, "RIFF");
-    Put32(adpcm, 4 + 8 + 20 + 8 + 4);
+    platform::AppendLe32(adpcm, 4 + 8 + 20 + 8 + 4);
     soundtest::PutId(adpcm, "WAVE");
     soundtest::PutId(adpcm, "fmt ");
-    Put32(adpcm, 20);
-    for (std::uint32_t v : {0x11u, 1u}) Put16(adpcm, v);
-    Put32(adpcm, 22050);
-    Put32(adpcm, 11100);
-    for (std::uint32_t v : {256u, 4u, 2u, 505u}) Put16(adpcm, v);
+    platform::AppendLe32(adpcm, 20);
+    for (std::uint32_t v : {0x11u, 1u}) platform::AppendLe16(adpcm, v);
+    platform::AppendLe32(adpcm, 22050);
+    platform::AppendLe32(adpcm, 11100);
+    for (std::uint32_t v : {256u, 4u, 2u, 505u}) platform::AppendLe16(adpcm, v);
     soundtest::PutId(adpcm, "data");
-    Put32(adpcm, 4);
-    Put32(adpcm, 0);
+    platform::AppendLe32(adpcm, 4);
+    platform::AppendLe32(adpcm, 0);
     WriteFileAt(dir + "/1adpcm.wav", adpcm);
     WriteFileAt(dir + "/2broken.wav", {'R', 'I', 'F', 'F', 0, 0});
     WriteFileAt(dir + "/3good.wav", MakeWave({}, Pattern(20)));
