@@ -44,11 +44,7 @@ void ClearFreeSlot(SoundObject& object) {
     object.EchoState = -1;
     object.BaseFrequency = 0;
     object.Stream.DataSize = 0;
-    for (Voice& voice : object.Voices) {
-        voice.Volume = 0;
-        voice.Frequency = 0;
-        voice.Pan = 0;
-    }
+    ClearVoiceValues(object);
 }
 
 int FillSlot(const char* operation, const char* name, int mix, const std::uint8_t* record,

@@ -110,11 +110,7 @@ void ResetObjects() {
         object.EchoState = -1;
         object.FromPack = 0;
         object.Stream.DataSize = 0;
-        for (Voice& voice : object.Voices) {
-            voice.Volume = 0;
-            voice.Frequency = 0;
-            voice.Pan = 0;
-        }
+        ClearVoiceValues(object);
     }
 }
 
@@ -153,11 +149,7 @@ int ReleaseObject(int slot) {
     object.Name[0] = '\0';
     object.FromPack = 0;
     object.Stream.DataSize = 0;
-    for (Voice& voice : object.Voices) {
-        voice.Volume = 0;
-        voice.Frequency = 0;
-        voice.Pan = 0;
-    }
+    ClearVoiceValues(object);
     ReleaseVoices(object);
     object.MixCount = 1;
     return slot;

@@ -30,6 +30,14 @@ void FillBuffer(audio::SoundBuffer* buffer, const std::uint8_t* data, std::uint3
 
 }  // namespace
 
+void ClearVoiceValues(SoundObject& object) {
+    for (Voice& voice : object.Voices) {
+        voice.Volume = 0;
+        voice.Frequency = 0;
+        voice.Pan = 0;
+    }
+}
+
 void ReleaseVoices(SoundObject& object) {
     for (Voice& voice : object.Voices) {
         if (voice.Buffer == nullptr) continue;

@@ -23,6 +23,9 @@ bool MakeVoices(const char* operation, const std::uint8_t* record, const std::ui
 // frequency and pan.
 void SettleVoice(SoundObject& object, Voice& voice);
 
+// Volume, frequency and pan 0 in all ten voices: the values of a free slot.
+void ClearVoiceValues(SoundObject& object);
+
 // Stops, releases and clears the buffers of all ten voices of an object.
 void ReleaseVoices(SoundObject& object);
 

@@ -55,6 +55,13 @@ class Stream : public PackTest {
         ymSound::SetPack(pack.c_str());
         return pack;
     }
+    // UsePack, then LoadStream of its member into slot 0.
+    int LoadLong(const Samples& source, const WaveLayout& layout = {}, int loopOffset = 0) {
+        UsePack(source, layout);
+        const int slot = ymSound::LoadStream("long.wav", loopOffset);
+        EXPECT_EQ(slot, 0);
+        return slot;
+    }
     // Plays from the start and runs `frames` frames, the capture holding
     // exactly what was heard since the play.
     static void PlayFor(int slot, bool loop, int frames) {
@@ -117,8 +124,7 @@ TEST_F(Stream, FiveSecondsStreamAndLessLoadsWhole) {
 TEST_F(Stream, PlayReadsTheLastStretchInHalvesAndStopsAfterTheData) {
     const int frames = 11 * kRate;
     const Samples source = Pattern(frames);
-    UsePack(source);
-    const int slot = ymSound::LoadStream("long.wav", 0);
+    const int slot = LoadLong(source);
     ASSERT_EQ(slot, 0);
     const ymSound::StreamState& s = ymSound::SoundObjects[slot].Stream;
 
@@ -166,8 +172,7 @@ TEST_F(Stream, PlayLoopRepeatsFromTheLoopOffsetWithoutAGap) {
           // Off a frame: rounded down to it.
           Case{4 * kRate + 3, static_cast<std::size_t>(kRate)},
           Case{4 * (frames - 3 * kRate) + 2, static_cast<std::size_t>(frames - 3 * kRate)}}) {
-        UsePack(source, {2, 44100, 16});
-        const int slot = ymSound::LoadStream("long.wav", c.loopOffset);
+        const int slot = LoadLong(source, {2, 44100, 16}, c.loopOffset);
         ASSERT_EQ(slot, 0);
         PlayFor(slot, true, 16 * 60);
         Samples expected;
@@ -238,8 +243,7 @@ TEST_F(Stream, EightBitStreamsEndInTheirOwnSilence) {
     // Ending inside a frame of the game, so the silence is heard before the
     // next Streaming call stops the stream.
     const int frames = 5 * 11025 + 1000;
-    UsePack(Pattern(frames), {1, 11025, 8});
-    const int slot = ymSound::LoadStream("long.wav", 0);
+    const int slot = LoadLong(Pattern(frames), {1, 11025, 8}, 0);
     ASSERT_EQ(slot, 0);
     PlayFor(slot, false, 5 * 60 + 30);
     EXPECT_FALSE(Playing(slot));
@@ -257,8 +261,7 @@ TEST_F(Stream, EightBitStreamsEndInTheirOwnSilence) {
 TEST_F(Stream, PauseAndResumeForBothKindsOfPlay) {
     const int frames = 12 * kRate;
     const Samples source = Pattern(frames);
-    UsePack(source);
-    const int slot = ymSound::LoadStream("long.wav", 0);
+    const int slot = LoadLong(source);
     ASSERT_EQ(slot, 0);
     const ymSound::StreamState& s = ymSound::SoundObjects[slot].Stream;
     for (const bool loop : {true, false}) {
@@ -389,8 +392,7 @@ TEST_F(Stream, LoadsAreRefusedWithTheirMessagesAndLeaveTheSlotFree) {
 // which the stream's rebuild leaves as the program chose it.
 TEST_F(Stream, RestoreRebuildsAStreamFromItsOwnPack) {
     const Samples source = Pattern(6 * kRate);
-    UsePack(source);
-    const int stream = ymSound::LoadStream("long.wav", 2 * kRate);
+    const int stream = LoadLong(source, {}, 2 * kRate);
     ASSERT_EQ(stream, 0);
     ymSound::SetVolume(stream, -6, 0);
     const std::string other =
