@@ -1,5 +1,5 @@
-# The layer rule, checked at build time: every #include in lib/, game/ and
-# shell/ names either a header of the C++ standard library (<cstdio>, <vector>)
+# The layer rule, checked at build time: every #include in lib/, game/,
+# shell/ and gallery/ names either a header of the C++ standard library (<cstdio>, <vector>)
 # or one of the project's own ("platform/window.h"). SDL, FreeType, fontconfig,
 # FluidSynth, POSIX and C-style headers belong to platform/ alone.
 # Run as: cmake -DROOT=<source dir> -P check_layers.cmake
@@ -16,10 +16,10 @@ set(standard_headers
   unordered_map unordered_set utility valarray variant vector version
   cassert cctype cerrno cfenv cfloat cinttypes climits clocale cmath csetjmp csignal
   cstdarg cstddef cstdint cstdio cstdlib cstring ctime cuchar cwchar cwctype)
-set(own_roots lib game shell platform)
+set(own_roots lib game shell gallery platform)
 
 set(violations "")
-foreach(layer lib game shell)
+foreach(layer lib game shell gallery)
   file(GLOB_RECURSE files ${ROOT}/${layer}/*.cpp ${ROOT}/${layer}/*.h)
   foreach(file IN LISTS files)
     file(STRINGS ${file} lines REGEX "^[ \t]*#[ \t]*include")

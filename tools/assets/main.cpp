@@ -1,6 +1,9 @@
-// Writes the game's 16 pictures and its break sound into the directory given
-// on the command line (the game's own directory).
+// Writes one set of generated pictures and sounds into the directory given
+// on the command line: the game's (its own directory), the gallery's or the
+// example game's.
+//   asset_generator OUTPUT_DIRECTORY [game|gallery|example]   (game when none is named)
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -10,9 +13,38 @@
 #include "tools/assets/text_stamper.h"
 #include "tools/assets/wave_writer.h"
 
+namespace {
+
+struct AssetSet {
+    const char* name;
+    std::vector<assets::Picture> (*pictures)(assets::TextStamper& text);
+    std::vector<assets::SoundFile> (*sounds)();
+};
+
+std::vector<assets::Picture> GamePictures(assets::TextStamper& text) {
+    std::vector<assets::Picture> pictures;
+    for (auto group : {assets::MenuPictures, assets::PollenPictures, assets::MochiPictures,
+                       assets::EndPictures}) {
+        for (assets::Picture& picture : group(text)) pictures.push_back(std::move(picture));
+    }
+    return pictures;
+}
+
+constexpr AssetSet kSets[] = {
+    {"game", GamePictures, assets::GameSounds},
+    {"gallery", assets::GalleryPictures, assets::GallerySounds},
+    {"example", assets::ExamplePictures, assets::ExampleSounds},
+};
+
+}  // namespace
+
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s OUTPUT_DIRECTORY\n", argv[0]);
+    const AssetSet* set = argc == 2 ? &kSets[0] : nullptr;
+    for (const AssetSet& candidate : kSets) {
+        if (argc == 3 && std::strcmp(argv[2], candidate.name) == 0) set = &candidate;
+    }
+    if (set == nullptr) {
+        std::fprintf(stderr, "usage: %s OUTPUT_DIRECTORY [game|gallery|example]\n", argv[0]);
         return 2;
     }
     const std::string directory = std::string(argv[1]) + "/";
@@ -24,24 +56,21 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    std::vector<assets::Picture> pictures;
-    for (auto group : {assets::MenuPictures, assets::PollenPictures, assets::MochiPictures,
-                       assets::EndPictures}) {
-        for (assets::Picture& picture : group(text)) pictures.push_back(std::move(picture));
-    }
     int failures = 0;
-    for (const assets::Picture& picture : pictures) {
+    for (const assets::Picture& picture : set->pictures(text)) {
         if (!assets::WriteBmp(directory + picture.file, picture.canvas)) {
             std::fprintf(stderr, "asset generator: cannot write %s%s\n", directory.c_str(),
                          picture.file.c_str());
             ++failures;
         }
     }
-    const assets::Sound pop = assets::BreakSound();
-    if (!assets::WriteWave(directory + "kahun_break.wav", pop.samples, pop.sampleRate)) {
-        std::fprintf(stderr, "asset generator: cannot write %skahun_break.wav\n",
-                     directory.c_str());
-        ++failures;
+    for (const assets::SoundFile& sound : set->sounds()) {
+        if (!assets::WriteWave(directory + sound.file, sound.sound.samples,
+                               sound.sound.sampleRate)) {
+            std::fprintf(stderr, "asset generator: cannot write %s%s\n", directory.c_str(),
+                         sound.file.c_str());
+            ++failures;
+        }
     }
     return failures == 0 ? 0 : 1;
 }

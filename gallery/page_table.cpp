@@ -1,0 +1,18 @@
+// The gallery's pages, in the order Page Up and Page Down walk them; the
+// number keys 1 to 9 and 0 pick the first ten. Adding a page: its file in
+// gallery/pages/, its declaration and its row here.
+#include "gallery/gallery.h"
+
+extern const Page kBlitsPage;
+extern const Page kRasterPage;
+extern const Page kTransitionPage;
+extern const Page kBackgroundPage;
+extern const Page kTextPage;
+extern const Page kSoundPage;
+extern const Page kInputPage;
+
+const Page* const kPages[] = {
+    &kBlitsPage, &kRasterPage, &kTransitionPage, &kBackgroundPage,
+    &kTextPage,  &kSoundPage,  &kInputPage,
+};
+const int kPageCount = static_cast<int>(sizeof kPages / sizeof kPages[0]);
