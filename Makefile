@@ -3,12 +3,17 @@ BUILD      ?= build
 BUILD_SAN  ?= build-san
 JOBS       ?= $(shell nproc)
 
-.PHONY: play test deps configure build build-san bench format format-check clean
+.PHONY: play gallery test deps configure build build-san bench format format-check clean
 
 # Builds only the game and its pictures, then starts it.
 play: configure
 	cmake --build $(BUILD) -j $(JOBS) --target quorvel
 	$(BUILD)/bin/quorvel
+
+# Builds the gallery, a page for every area of the library, and starts it.
+gallery: configure
+	cmake --build $(BUILD) -j $(JOBS) --target ym-gallery
+	$(BUILD)/bin/ym-gallery
 
 test: build build-san format-check
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)

@@ -1,0 +1,264 @@
+// The gallery: every page renders headless without a message box, the
+// software-only pages match their stored pictures, the page keys, and the
+// pages that answer keys (sound, keys and mouse) do what they show.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <set>
+#include <string>
+
+#include "gallery/gallery.h"
+#include "lib/draw/draw_state.h"
+#include "lib/sound/sound_objects.h"
+#include "lib/system/app_state.h"
+#include "platform/display/surface.h"
+#include "platform/host/headless/headless_audio.h"
+#include "support/golden.h"
+#include "support/headless_app.h"
+#include "support/pictures.h"
+
+namespace {
+
+namespace dd = platform::display;
+
+// Opens the gallery as its program would, on page `page` (from 1).
+void StartGallery(int page, const std::string& script = "") {
+    if (!script.empty()) test::UseInputScript(script);
+    test::OpenWindow(kGalleryProgram);
+    std::snprintf(ymSystem::App.commandLine, sizeof ymSystem::App.commandLine, "%d", page);
+    GalleryInit();
+}
+
+// The page area of the back surface: the bands hold text, whose glyphs
+// come from whichever fonts the machine has.
+dd::Surface* PageArea() {
+    const dd::Surface& back = *ymDraw::backSurface;
+    dd::Surface* area = dd::CreateSurfaceInFormat(kGallerySize, kPageBottom - kPageTop,
+                                                  dd::DDSCAPS_SYSTEMMEMORY, back.format);
+    const int rowBytes = kGallerySize * back.format.bytesPerPixel;
+    for (int y = 0; y < area->height; ++y) {
+        std::memcpy(area->pixels + y * area->pitch, back.pixels + (y + kPageTop) * back.pitch,
+                    rowBytes);
+    }
+    return area;
+}
+
+int DistinctColours(const test::Picture& picture) {
+    std::set<std::uint32_t> colours(picture.pixels.begin(), picture.pixels.end());
+    return static_cast<int>(colours.size());
+}
+
+struct PageCase {
+    const char* name;
+    int page;            // from 1
+    int frames;          // frames run before the picture is taken
+    const char* script;  // input during those frames
+    bool golden;         // software-only drawing: compared with tests/golden/NAME_16.bmp
+};
+
+const PageCase kPageCases[] = {
+    {"blits", 1, 3, "", true},
+    {"raster", 2, 40, "", true},
+    // The closing transition starts at frame 90 and is half way at 95.
+    {"transition", 3, 95, "", true},
+    // The view scrolls down for half a second, then right for a quarter.
+    {"background", 4, 60, "5 key-down down\n35 key-up down\n36 key-down right\n51 key-up right\n",
+     true},
+    {"text", 5, 3, "", false},
+    {"sound", 6, 3, "", false},
+    {"input", 7, 3, "", false},
+};
+
+class GalleryPage : public ::testing::TestWithParam<PageCase> {};
+
+}  // namespace
+
+TEST_P(GalleryPage, RendersWithoutAMessageBox) {
+    const PageCase& c = GetParam();
+    StartGallery(c.page, c.script);
+    ASSERT_EQ(CurrentPage(), c.page - 1);
+    ASSERT_EQ(test::RunFrames(c.frames), c.frames);
+    EXPECT_EQ(test::MessageBoxes(), std::vector<std::string>{});
+    dd::Surface* area = PageArea();
+    EXPECT_GT(DistinctColours(test::PictureOf(*area)), 2) << "the page drew next to nothing";
+    if (c.golden) {
+        EXPECT_TRUE(test::MatchesGolden(std::string("gallery_") + c.name + "_16", *area));
+    }
+    dd::ReleaseSurface(area);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, GalleryPage, ::testing::ValuesIn(kPageCases),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST(Gallery, EveryPageOfTheTableHasARowHere) {
+    EXPECT_EQ(kPageCount, static_cast<int>(std::size(kPageCases)));
+}
+
+TEST(Gallery, PageKeysWalkRoundAndTheNumbersPick) {
+    StartGallery(1,
+                 "2 key pageup\n"    // from the first page: the last
+                 "4 key pagedown\n"  // from the last: the first
+                 "6 key pagedown\n"
+                 "8 key 3\n"
+                 "10 key end\n"
+                 "12 key home\n"
+                 "14 key 9\n");  // past the last page: stays
+    std::vector<int> pages;
+    for (int frame = 0; frame < 16; ++frame) {
+        test::RunFrames(1);
+        pages.push_back(CurrentPage() + 1);
+    }
+    const int last = kPageCount;
+    EXPECT_EQ(pages[3], last);
+    EXPECT_EQ(pages[5], 1);
+    EXPECT_EQ(pages[7], 2);
+    EXPECT_EQ(pages[9], 3);
+    EXPECT_EQ(pages[11], last);
+    EXPECT_EQ(pages[13], 1);
+    EXPECT_EQ(pages[15], kPageCount >= 9 ? 9 : 1);
+}
+
+TEST(Gallery, AnUnknownStartPageIsTheFirst) {
+    StartGallery(kPageCount + 1);
+    EXPECT_EQ(CurrentPage(), 0);
+}
+
+TEST(Gallery, PageKeysStillWorkWhileTheViewScrollModeTakesTheKeys) {
+    StartGallery(4, "5 key pagedown\n");
+    test::RunFrames(3);
+    ASSERT_EQ(ymDraw::backgroundOn, 1);
+    test::RunFrames(5);
+    EXPECT_EQ(CurrentPage(), 4);
+    EXPECT_EQ(ymDraw::backgroundOn, 0);  // the mode ends with its page
+}
+
+TEST(Gallery, TheBuiltProgramShowsEveryPageAndEndsWithStatusZero) {
+    std::string script;
+    for (int page = 1; page < kPageCount; ++page) {
+        script += std::to_string(page * 20) + " key pagedown\n";
+    }
+    script += std::to_string(kPageCount * 20 + 10) + " key esc\n";
+    const test::RunResult run = test::RunProgramBinary("ym-gallery", script);
+    EXPECT_EQ(run.exitCode, 0) << run.stderrText;
+    EXPECT_EQ(run.stderrText.find("messagebox:"), std::string::npos) << run.stderrText;
+}
+
+TEST(Gallery, TheBuiltProgramStartsOnThePageNamedOnItsCommandLine) {
+    const std::string shot = test::TempDir() + "/start.bmp";
+    const test::RunResult run =
+        test::RunProgramBinary("ym-gallery", "3 shot " + shot + "\n4 key esc\n", {}, {"3"});
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    // The transition page shows the day picture, which starts at the page's top.
+    const test::Picture picture = test::ReadPicture(shot);
+    const test::Picture day =
+        test::ReadPicture(std::string(std::getenv("YM_BIN_DIR")) + "/gal_day.bmp");
+    ASSERT_EQ(picture.width, kGallerySize);
+    ASSERT_EQ(day.width, kGallerySize);
+    for (const int y : {4, 200, 340}) {
+        EXPECT_EQ(picture.At(40, kPageTop + y) & 0xF8FCF8, day.At(40, y) & 0xF8FCF8) << y;
+    }
+}
+
+// The sound page: keys play the bell and the tone; pan, volume and
+// frequency reach every voice and the mix.
+class SoundPage : public ::testing::Test {
+  protected:
+    static int BellSlot() {
+        for (int slot = 0; slot < ymSound::kSoundObjectCount; ++slot) {
+            if (std::strcmp(ymSound::SoundObjects[slot].Name, "gal_chime.wav") == 0) return slot;
+        }
+        return -1;
+    }
+    // Peak of one channel of the capture since the last clear.
+    static int Peak(int channel) {
+        const auto& samples = platform::headless::CapturedAudio();
+        int peak = 0;
+        for (std::size_t i = channel; i < samples.size(); i += 2)
+            peak = std::max(peak, std::abs(static_cast<int>(samples[i])));
+        return peak;
+    }
+};
+
+TEST_F(SoundPage, TheBellKeyPlaysInBothEarsAndPanningLeftSilencesTheRight) {
+    StartGallery(6,
+                 "3 key z\n"
+                 // A poll right after a release sees a new press as held: 3 frames apart.
+                 "30 key left\n33 key left\n36 key left\n39 key left\n42 key left\n"
+                 "52 key z\n");
+    ASSERT_EQ(platform::headless::CaptureChannels(), 2) << "the pan needs a stereo mix";
+    test::RunFrames(2);
+    platform::headless::ClearCapturedAudio();
+    test::RunFrames(20);
+    EXPECT_GT(Peak(0), 2000);
+    EXPECT_GT(Peak(1), 2000);
+    test::RunFrames(28);  // the bell dies away; the pan goes hard left
+    const int bell = BellSlot();
+    ASSERT_GE(bell, 0);
+    EXPECT_EQ(ymSound::SoundObjects[bell].Voices[1].Pan, -10000);
+    platform::headless::ClearCapturedAudio();
+    test::RunFrames(20);
+    EXPECT_GT(Peak(0), 2000);
+    EXPECT_LT(Peak(1), 40);
+    EXPECT_EQ(test::MessageBoxes(), std::vector<std::string>{});
+}
+
+TEST_F(SoundPage, TheEchoKeyRepeatsOnTheNextVoicesEachQuieter) {
+    StartGallery(6, "3 key x\n");
+    test::RunFrames(4);
+    const int bell = BellSlot();
+    ASSERT_GE(bell, 0);
+    EXPECT_EQ(ymSound::SoundObjects[bell].EchoState, 1);
+    test::RunFrames(60);  // three repeats 200 ms apart
+    const ymSound::SoundObject& object = ymSound::SoundObjects[bell];
+    EXPECT_EQ(object.EchoState, 0);
+    EXPECT_EQ(object.Voices[0].Volume, 0);
+    EXPECT_EQ(object.Voices[1].Volume, -1200);
+    EXPECT_EQ(object.Voices[2].Volume, -2400);
+    EXPECT_EQ(object.Voices[3].Volume, -3600);
+}
+
+TEST_F(SoundPage, FrequencyAndVolumeKeysChangeTheLoopingToneAndResetUndoes) {
+    StartGallery(6, "3 key t\n6 key s\n9 key s\n11 key down\n16 key r\n");
+    test::RunFrames(14);
+    int tone = -1;
+    for (int slot = 0; slot < ymSound::kSoundObjectCount; ++slot) {
+        if (std::strcmp(ymSound::SoundObjects[slot].Name, "gal_tone.wav") == 0) tone = slot;
+    }
+    ASSERT_GE(tone, 0);
+    const ymSound::Voice& voice = ymSound::SoundObjects[tone].Voices[0];
+    EXPECT_EQ(ymSound::SoundObjects[tone].Looping, 1);
+    EXPECT_EQ(voice.Frequency, 22050u + 2 * 2000);
+    EXPECT_EQ(voice.Volume, -600);
+    test::RunFrames(4);
+    EXPECT_EQ(voice.Frequency, 22050u);
+    EXPECT_EQ(voice.Volume, 0);
+}
+
+TEST(InputPage, TheBoxesFollowTheFourStatesAndTheClickIsMarked) {
+    StartGallery(7, "3 key-down z\n6 key-up z\n8 left-down 300 180\n9 left-up 300 180\n");
+    // The Z box (the seventh) at its centre, outside the printed digit.
+    const int boxX = 8 + 6 * 38 + 4, boxY = 44 + 28;
+    std::vector<std::uint32_t> zBox;
+    for (int frame = 0; frame < 8; ++frame) {
+        test::RunFrames(1);
+        zBox.push_back(test::PictureOf(*ymDraw::backSurface).At(boxX, boxY));
+    }
+    // up, up, up, pressed, held, held, released, up (the frame counts from 1)
+    const std::uint32_t up = zBox[0];
+    EXPECT_EQ(zBox[2], up);
+    EXPECT_NE(zBox[3], up);       // pressed this poll
+    EXPECT_NE(zBox[4], zBox[3]);  // held
+    EXPECT_EQ(zBox[5], zBox[4]);
+    EXPECT_NE(zBox[6], zBox[5]);  // released this poll
+    EXPECT_EQ(zBox[7], up);
+    test::RunFrames(4);
+    // The pointer's white cross over the square of the click.
+    const test::Picture after = test::PictureOf(*ymDraw::backSurface);
+    EXPECT_EQ(after.At(300, 180 - 8), test::PictureOf(*ymDraw::backSurface).At(300 + 8, 180));
+    EXPECT_EQ(after.At(300, 180 - 8) & 0xF0F0F0, 0xF0F0F0u);  // white
+    EXPECT_EQ(after.At(300 - 5, 180 - 5),
+              test::PictureOf(*ymDraw::backSurface).At(300 + 5, 180 + 5));
+    EXPECT_NE(after.At(300 - 5, 180 - 5), 0u);
+}
