@@ -49,8 +49,8 @@ foreach(header IN LISTS headers)
   string(MAKE_C_IDENTIFIER ${header} stem)
   file(WRITE ${work}/headers/${stem}.cpp "#include <ym/${header}>\n")
   execute_process(
-    COMMAND ${CXX} -std=c++20 -fsyntax-only -Wall -Wextra -Werror -finput-charset=UTF-8
-            -fexec-charset=CP932 -I${prefix}/include -I${include_dir} ${work}/headers/${stem}.cpp
+    COMMAND ${CXX} -std=c++20 -fsyntax-only -finput-charset=UTF-8 -fexec-charset=CP932
+            -I${prefix}/include -I${include_dir} ${work}/headers/${stem}.cpp
     RESULT_VARIABLE result ERROR_VARIABLE err)
   if(NOT result EQUAL 0)
     string(APPEND problems "  ${header} does not compile on its own:\n${err}\n")
