@@ -137,9 +137,7 @@ void GalleryScene() {
     ReadPressedKey();
     FollowPageKeys();
     ymDraw::ClearScreen();
-    SetPageClip();
     kPages[gPage]->frame();
-    SetPageClip();  // the present draws the overlays inside the page area too
     DrawBands();
     ymDraw::Present();
 }

@@ -20,8 +20,10 @@ struct Page {
     // The page is shown: loads what it needs on its first entry and starts
     // what it runs. May be null.
     void (*enter)();
-    // One frame: the gallery has cleared the screen and set the clip window
-    // to the page area; it prints the bands and presents afterwards.
+    // One frame: the gallery has cleared the screen; it prints the bands and
+    // presents afterwards. The clip window is the page area (set when the
+    // page is entered): a page that changes it for a drawing sets it back,
+    // unless moving it is what the page shows.
     void (*frame)();
     // Another page is chosen: stops what the page started. May be null.
     void (*leave)();
