@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "lib/draw/blit.h"
 #include "lib/draw/draw_state.h"
+#include "lib/draw/objects.h"
 #include "lib/draw/present.h"
 #include "lib/draw/screen.h"
 #include "lib/system/app_state.h"
@@ -85,6 +87,23 @@ void SetPageClip() {
 }
 
 }  // namespace
+
+int Picture(const char* file) {
+    struct Loaded {
+        const char* file;
+        int slot;
+    };
+    static Loaded loaded[16] = {};
+    for (Loaded& entry : loaded) {
+        if (entry.file != nullptr && std::strcmp(entry.file, file) == 0) return entry.slot;
+        if (entry.file == nullptr) {
+            ymDraw::SetKeyColor(0);
+            entry = Loaded{file, ymDraw::LoadObject(file, 1)};
+            return entry.slot;
+        }
+    }
+    return 0;  // more pictures than the table holds: a gallery mistake the tests catch
+}
 
 int PressedKey() {
     return gPressed;

@@ -42,6 +42,11 @@ int CurrentPage();
 // are ignored.
 void ShowPage(int index);
 
+// The image object of one of the gallery's pictures, loaded (black as the
+// colour key) on its first use and shared by every page after that; 0 when
+// it cannot be loaded (the load has reported it).
+int Picture(const char* file);
+
 // The back surface's pixel value for a colour 0xRRGGBB (for the fills).
 std::uint32_t PixelOf(std::uint32_t rgb);
 // Light checks of 16 pixels over a rectangle, so keyed copies, holes and

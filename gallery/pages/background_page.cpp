@@ -6,28 +6,22 @@
 #include "gallery/gallery.h"
 #include "lib/draw/blit.h"
 #include "lib/draw/draw_state.h"
-#include "lib/draw/objects.h"
 #include "lib/draw/present.h"
 
 namespace {
 
 constexpr int kSkyHeight = 1080;
 
-int gNight = 0;
-
 void Enter() {
-    if (gNight == 0) {
-        ymDraw::SetKeyColor(0);
-        gNight = ymDraw::LoadObject("gal_night.bmp", 1);
-        ymDraw::LoadBackground("gal_sky.bmp", "gal_tile.bmp", kSkyHeight);
-    }
+    if (ymDraw::scrollLimit == 0) ymDraw::LoadBackground("gal_sky.bmp", "gal_tile.bmp", kSkyHeight);
     if (ymDraw::backgroundOn == 0) ymDraw::ToggleBackground();
 }
 
 void Frame() {
     if (PressedKey() == ' ') ymDraw::ToggleBackground();
     // What the scene draws; the background covers it while it is on.
-    ymDraw::DrawOpaque(0, kPageTop, gNight, 0, 0, kGallerySize, kPageBottom - kPageTop);
+    ymDraw::DrawOpaque(0, kPageTop, Picture("gal_night.bmp"), 0, 0, kGallerySize,
+                       kPageBottom - kPageTop);
 }
 
 // The view-scroll mode takes every key from the game: it ends with the page.

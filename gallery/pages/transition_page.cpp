@@ -4,7 +4,6 @@
 #include "gallery/gallery.h"
 #include "lib/draw/blit.h"
 #include "lib/draw/draw_state.h"
-#include "lib/draw/objects.h"
 #include "lib/draw/present.h"
 #include "lib/system/app_state.h"
 #include "platform/win_types.h"
@@ -13,18 +12,13 @@ namespace {
 
 constexpr int kFramesBetween = 90;
 
-int gPictures[2] = {0, 0};  // day, night
+constexpr const char* kPictures[2] = {"gal_day.bmp", "gal_night.bmp"};
 int gShown = 0;
 int gWaitFrames = 0;
 bool gClosing = false;
 
 void Enter() {
-    if (gPictures[0] == 0) {
-        ymDraw::SetKeyColor(0);
-        gPictures[0] = ymDraw::LoadObject("gal_day.bmp", 1);
-        gPictures[1] = ymDraw::LoadObject("gal_night.bmp", 1);
-        ymDraw::LoadTransition("gal_wipe.bmp");
-    }
+    if (ymDraw::transitionImage == 0) ymDraw::LoadTransition("gal_wipe.bmp");
     gShown = 0;
     gWaitFrames = 0;
     gClosing = false;
@@ -45,7 +39,8 @@ void Frame() {
         ymDraw::CloseTransition();
         gClosing = true;
     }
-    ymDraw::DrawOpaque(0, kPageTop, gPictures[gShown], 0, 0, kGallerySize, kPageBottom - kPageTop);
+    ymDraw::DrawOpaque(0, kPageTop, Picture(kPictures[gShown]), 0, 0, kGallerySize,
+                       kPageBottom - kPageTop);
 }
 
 // A transition still running would go on over the next page.
