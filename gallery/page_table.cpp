@@ -9,10 +9,11 @@ extern const Page kTransitionPage;
 extern const Page kBackgroundPage;
 extern const Page kTextPage;
 extern const Page kSoundPage;
+extern const Page kMidiPage;
 extern const Page kInputPage;
 
 const Page* const kPages[] = {
     &kBlitsPage, &kRasterPage, &kTransitionPage, &kBackgroundPage,
-    &kTextPage,  &kSoundPage,  &kInputPage,
+    &kTextPage,  &kSoundPage,  &kMidiPage,       &kInputPage,
 };
 const int kPageCount = static_cast<int>(sizeof kPages / sizeof kPages[0]);

@@ -11,6 +11,7 @@
 
 #include "gallery/gallery.h"
 #include "lib/draw/draw_state.h"
+#include "lib/sound/midi.h"
 #include "lib/sound/sound_objects.h"
 #include "lib/system/app_state.h"
 #include "platform/display/surface.h"
@@ -19,16 +20,31 @@
 #include "support/headless_app.h"
 #include "support/pictures.h"
 
+extern const Page kBlitsPage, kRasterPage, kTransitionPage, kBackgroundPage, kTextPage, kSoundPage,
+    kMidiPage, kInputPage;
+
 namespace {
 
 namespace dd = platform::display;
 
-// Opens the gallery as its program would, on page `page` (from 1).
+// The page's number in the gallery, from 1; 0 when the table lacks it.
+int NumberOf(const Page& page) {
+    for (int i = 0; i < kPageCount; ++i) {
+        if (kPages[i] == &page) return i + 1;
+    }
+    return 0;
+}
+
+// Opens the gallery as its program would, on page number `page`.
 void StartGallery(int page, const std::string& script = "") {
     if (!script.empty()) test::UseInputScript(script);
     test::OpenWindow(kGalleryProgram);
     std::snprintf(ymSystem::App.commandLine, sizeof ymSystem::App.commandLine, "%d", page);
     GalleryInit();
+}
+void StartGallery(const Page& page, const std::string& script = "") {
+    ASSERT_NE(NumberOf(page), 0);
+    StartGallery(NumberOf(page), script);
 }
 
 // The page area of the back surface: the bands hold text, whose glyphs
@@ -52,23 +68,24 @@ int DistinctColours(const test::Picture& picture) {
 
 struct PageCase {
     const char* name;
-    int page;            // from 1
+    const Page* page;
     int frames;          // frames run before the picture is taken
     const char* script;  // input during those frames
     bool golden;         // software-only drawing: compared with tests/golden/NAME_16.bmp
 };
 
 const PageCase kPageCases[] = {
-    {"blits", 1, 3, "", true},
-    {"raster", 2, 40, "", true},
+    {"blits", &kBlitsPage, 3, "", true},
+    {"raster", &kRasterPage, 40, "", true},
     // The closing transition starts at frame 90 and is half way at 95.
-    {"transition", 3, 95, "", true},
+    {"transition", &kTransitionPage, 95, "", true},
     // The view scrolls down for half a second, then right for a quarter.
-    {"background", 4, 60, "5 key-down down\n35 key-up down\n36 key-down right\n51 key-up right\n",
-     true},
-    {"text", 5, 3, "", false},
-    {"sound", 6, 3, "", false},
-    {"input", 7, 3, "", false},
+    {"background", &kBackgroundPage, 60,
+     "5 key-down down\n35 key-up down\n36 key-down right\n51 key-up right\n", true},
+    {"text", &kTextPage, 3, "", false},
+    {"sound", &kSoundPage, 3, "", false},
+    {"midi", &kMidiPage, 3, "", false},
+    {"input", &kInputPage, 3, "", false},
 };
 
 class GalleryPage : public ::testing::TestWithParam<PageCase> {};
@@ -77,8 +94,8 @@ class GalleryPage : public ::testing::TestWithParam<PageCase> {};
 
 TEST_P(GalleryPage, RendersWithoutAMessageBox) {
     const PageCase& c = GetParam();
-    StartGallery(c.page, c.script);
-    ASSERT_EQ(CurrentPage(), c.page - 1);
+    StartGallery(*c.page, c.script);
+    ASSERT_EQ(CurrentPage(), NumberOf(*c.page) - 1);
     ASSERT_EQ(test::RunFrames(c.frames), c.frames);
     EXPECT_EQ(test::MessageBoxes(), std::vector<std::string>{});
     dd::Surface* area = PageArea();
@@ -93,7 +110,11 @@ INSTANTIATE_TEST_SUITE_P(Pages, GalleryPage, ::testing::ValuesIn(kPageCases),
                          [](const auto& row) { return std::string(row.param.name); });
 
 TEST(Gallery, EveryPageOfTheTableHasARowHere) {
-    EXPECT_EQ(kPageCount, static_cast<int>(std::size(kPageCases)));
+    for (int i = 0; i < kPageCount; ++i) {
+        const bool found = std::any_of(std::begin(kPageCases), std::end(kPageCases),
+                                       [&](const PageCase& c) { return c.page == kPages[i]; });
+        EXPECT_TRUE(found) << "page " << i + 1 << ", " << kPages[i]->title;
+    }
 }
 
 TEST(Gallery, PageKeysWalkRoundAndTheNumbersPick) {
@@ -126,11 +147,11 @@ TEST(Gallery, AnUnknownStartPageIsTheFirst) {
 }
 
 TEST(Gallery, PageKeysStillWorkWhileTheViewScrollModeTakesTheKeys) {
-    StartGallery(4, "5 key pagedown\n");
+    StartGallery(kBackgroundPage, "5 key pagedown\n");
     test::RunFrames(3);
     ASSERT_EQ(ymDraw::backgroundOn, 1);
     test::RunFrames(5);
-    EXPECT_EQ(CurrentPage(), 4);
+    EXPECT_EQ(CurrentPage(), NumberOf(kBackgroundPage));
     EXPECT_EQ(ymDraw::backgroundOn, 0);  // the mode ends with its page
 }
 
@@ -148,7 +169,8 @@ TEST(Gallery, TheBuiltProgramShowsEveryPageAndEndsWithStatusZero) {
 TEST(Gallery, TheBuiltProgramStartsOnThePageNamedOnItsCommandLine) {
     const std::string shot = test::TempDir() + "/start.bmp";
     const test::RunResult run =
-        test::RunProgramBinary("ym-gallery", "3 shot " + shot + "\n4 key esc\n", {}, {"3"});
+        test::RunProgramBinary("ym-gallery", "3 shot " + shot + "\n4 key esc\n", {},
+                               {std::to_string(NumberOf(kTransitionPage))});
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
     // The transition page shows the day picture, which starts at the page's top.
     const test::Picture picture = test::ReadPicture(shot);
@@ -182,7 +204,7 @@ class SoundPage : public ::testing::Test {
 };
 
 TEST_F(SoundPage, TheBellKeyPlaysInBothEarsAndPanningLeftSilencesTheRight) {
-    StartGallery(6,
+    StartGallery(kSoundPage,
                  "3 key z\n"
                  // A poll right after a release sees a new press as held: 3 frames apart.
                  "30 key left\n33 key left\n36 key left\n39 key left\n42 key left\n"
@@ -205,7 +227,7 @@ TEST_F(SoundPage, TheBellKeyPlaysInBothEarsAndPanningLeftSilencesTheRight) {
 }
 
 TEST_F(SoundPage, TheEchoKeyRepeatsOnTheNextVoicesEachQuieter) {
-    StartGallery(6, "3 key x\n");
+    StartGallery(kSoundPage, "3 key x\n");
     test::RunFrames(4);
     const int bell = BellSlot();
     ASSERT_GE(bell, 0);
@@ -220,7 +242,7 @@ TEST_F(SoundPage, TheEchoKeyRepeatsOnTheNextVoicesEachQuieter) {
 }
 
 TEST_F(SoundPage, FrequencyAndVolumeKeysChangeTheLoopingToneAndResetUndoes) {
-    StartGallery(6, "3 key t\n6 key s\n9 key s\n11 key down\n16 key r\n");
+    StartGallery(kSoundPage, "3 key t\n6 key s\n9 key s\n11 key down\n16 key r\n");
     test::RunFrames(14);
     int tone = -1;
     for (int slot = 0; slot < ymSound::kSoundObjectCount; ++slot) {
@@ -236,8 +258,24 @@ TEST_F(SoundPage, FrequencyAndVolumeKeysChangeTheLoopingToneAndResetUndoes) {
     EXPECT_EQ(voice.Volume, 0);
 }
 
+TEST(MidiPage, PPlaysTheTuneIntoTheMixAndCClosesIt) {
+    StartGallery(kMidiPage, "3 key p\n100 key c\n");
+    test::RunFrames(10);
+    EXPECT_EQ(ymSound::MidiOpen, 1);
+    platform::headless::ClearCapturedAudio();
+    test::RunFrames(60);
+    const auto& playing = platform::headless::CapturedAudio();
+    ASSERT_FALSE(playing.empty());
+    int peak = 0;
+    for (const std::int16_t s : playing) peak = std::max(peak, std::abs(static_cast<int>(s)));
+    EXPECT_GT(peak, 500) << "the tune is not in the mix";
+    test::RunFrames(40);
+    EXPECT_EQ(ymSound::MidiOpen, 0);
+    EXPECT_EQ(test::MessageBoxes(), std::vector<std::string>{});
+}
+
 TEST(InputPage, TheBoxesFollowTheFourStatesAndTheClickIsMarked) {
-    StartGallery(7, "3 key-down z\n6 key-up z\n8 left-down 300 180\n9 left-up 300 180\n");
+    StartGallery(kInputPage, "3 key-down z\n6 key-up z\n8 left-down 300 180\n9 left-up 300 180\n");
     // The Z box (the seventh) at its centre, outside the printed digit.
     const int boxX = 8 + 6 * 38 + 4, boxY = 44 + 28;
     std::vector<std::uint32_t> zBox;

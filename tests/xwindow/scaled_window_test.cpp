@@ -7,14 +7,23 @@
 #include <cstdlib>
 #include <string>
 
+#include "gallery/gallery.h"
 #include "support/headless_app.h"
 #include "support/pictures.h"
 #include "xwindow/x_session.h"
 
+extern const Page kInputPage;
+
 namespace {
 
 constexpr int kSize = 400;
-constexpr char kInputPage[] = "7";
+// The keys-and-mouse page's number, as the gallery's command line takes it.
+std::string InputPageNumber() {
+    for (int i = 0; i < kPageCount; ++i) {
+        if (kPages[i] == &kInputPage) return std::to_string(i + 1);
+    }
+    return "0";
+}
 
 // What the headless host draws for the same input at 1x: the pointer moved
 // to (300, 180) and clicked there.
@@ -24,7 +33,7 @@ test::Picture HeadlessPicture() {
         test::RunProgramBinary("ym-gallery",
                                "5 move 300 180\n6 left-down 300 180\n7 left-up 300 180\n30 shot " +
                                    shot + "\n31 key esc\n",
-                               {}, {kInputPage});
+                               {}, {InputPageNumber()});
     EXPECT_EQ(run.exitCode, 0) << run.stderrText;
     return test::ReadPicture(shot);
 }
@@ -57,7 +66,7 @@ TEST(ScaledWindow, TwiceTheSizeTheClickMappedBackAndThePicturePixelDoubled) {
     const std::string display = xtest::StartXvfb(&server, "1280x1024x24");
     ASSERT_FALSE(display.empty()) << "Xvfb did not start";
     xtest::Child gallery;
-    xtest::StartProgram(&gallery, display, "ym-gallery", {"YM_SCALE=2"}, {kInputPage});
+    xtest::StartProgram(&gallery, display, "ym-gallery", {"YM_SCALE=2"}, {InputPageNumber()});
 
     setenv("DISPLAY", display.c_str(), 1);  // for xdotool
     const std::string xdo = "xdotool ";

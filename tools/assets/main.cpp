@@ -1,13 +1,15 @@
-// Writes one set of generated pictures and sounds into the directory given
-// on the command line: the game's (its own directory), the gallery's or the
-// example game's.
+// Writes one set of generated pictures, sounds and music into the directory
+// given on the command line: the game's (its own directory), the gallery's
+// or the example game's.
 //   asset_generator OUTPUT_DIRECTORY [game|gallery|example]   (game when none is named)
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "tools/assets/bmp_writer.h"
+#include "tools/assets/music.h"
 #include "tools/assets/pictures.h"
 #include "tools/assets/sounds.h"
 #include "tools/assets/text_stamper.h"
@@ -19,6 +21,7 @@ struct AssetSet {
     const char* name;
     std::vector<assets::Picture> (*pictures)(assets::TextStamper& text);
     std::vector<assets::SoundFile> (*sounds)();
+    std::vector<assets::DataFile> (*data)();  // nullptr when the set has none
 };
 
 std::vector<assets::Picture> GamePictures(assets::TextStamper& text) {
@@ -31,9 +34,9 @@ std::vector<assets::Picture> GamePictures(assets::TextStamper& text) {
 }
 
 constexpr AssetSet kSets[] = {
-    {"game", GamePictures, assets::GameSounds},
-    {"gallery", assets::GalleryPictures, assets::GallerySounds},
-    {"example", assets::ExamplePictures, assets::ExampleSounds},
+    {"game", GamePictures, assets::GameSounds, nullptr},
+    {"gallery", assets::GalleryPictures, assets::GallerySounds, assets::GalleryMusic},
+    {"example", assets::ExamplePictures, assets::ExampleSounds, nullptr},
 };
 
 }  // namespace
@@ -69,6 +72,17 @@ int main(int argc, char** argv) {
                                sound.sound.sampleRate)) {
             std::fprintf(stderr, "asset generator: cannot write %s%s\n", directory.c_str(),
                          sound.file.c_str());
+            ++failures;
+        }
+    }
+    for (const assets::DataFile& data :
+         set->data != nullptr ? set->data() : std::vector<assets::DataFile>{}) {
+        std::ofstream out(directory + data.file, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(data.bytes.data()),
+                  static_cast<std::streamsize>(data.bytes.size()));
+        if (!out) {
+            std::fprintf(stderr, "asset generator: cannot write %s%s\n", directory.c_str(),
+                         data.file.c_str());
             ++failures;
         }
     }
