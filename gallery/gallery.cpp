@@ -121,6 +121,18 @@ void ShowPage(int index) {
     if (kPages[gPage]->enter != nullptr) kPages[gPage]->enter();
 }
 
+void DrawCells(const CellDrawing* drawings, int count, int columns, int rows) {
+    const int width = kGallerySize / columns;
+    const int height = (kPageBottom - kPageTop) / rows;
+    for (int i = 0; i < count; ++i) {
+        const int left = i % columns * width;
+        const int top = kPageTop + i / columns * height;
+        ymDraw::SetClipWindow(left, top, left + width, top + height);
+        drawings[i](left + kCellMargin, top + kCellMargin);
+    }
+    SetPageClip();
+}
+
 std::uint32_t PixelOf(std::uint32_t rgb) {
     const ymDraw::PixelFormatInfo& f = ymDraw::ScreenPixelFormat;
     const auto channel = [](std::uint32_t value, std::uint32_t max, int shift) {
@@ -155,7 +167,7 @@ void GalleryInit() {
 void GalleryScene() {
     ReadPressedKey();
     FollowPageKeys();
-    ymDraw::ClearScreen();
+    if (!kPages[gPage]->keepsScreen) ymDraw::ClearScreen();
     kPages[gPage]->frame();
     DrawBands();
     ymDraw::Present();

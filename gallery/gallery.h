@@ -27,6 +27,9 @@ struct Page {
     void (*frame)();
     // Another page is chosen: stops what the page started. May be null.
     void (*leave)();
+    // True when the page works on what the last frame left on the screen
+    // (the gallery then does not clear it).
+    bool keepsScreen;
 };
 
 // The pages in the order Page Up and Page Down walk them.
@@ -46,6 +49,13 @@ void ShowPage(int index);
 // colour key) on its first use and shared by every page after that; 0 when
 // it cannot be loaded (the load has reported it).
 int Picture(const char* file);
+
+// A page cut into columns x rows equal cells, one call shown in each, in
+// reading order: each drawing gets the top-left corner of its cell inside a
+// margin of kCellMargin, and is clipped to its cell.
+inline constexpr int kCellMargin = 6;
+using CellDrawing = void (*)(int x, int y);
+void DrawCells(const CellDrawing* drawings, int count, int columns, int rows);
 
 // The back surface's pixel value for a colour 0xRRGGBB (for the fills).
 std::uint32_t PixelOf(std::uint32_t rgb);

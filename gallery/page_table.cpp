@@ -7,13 +7,22 @@ extern const Page kBlitsPage;
 extern const Page kRasterPage;
 extern const Page kTransitionPage;
 extern const Page kBackgroundPage;
+extern const Page kBlendsPage;
+extern const Page kMixesPage;
+extern const Page kColoursPage;
+extern const Page kFiltersPage;
+extern const Page kRotationsPage;
+extern const Page kTunnelPage;
+extern const Page kInPlacePage;
+extern const Page kWipesPage;
 extern const Page kTextPage;
 extern const Page kSoundPage;
 extern const Page kMidiPage;
 extern const Page kInputPage;
 
 const Page* const kPages[] = {
-    &kBlitsPage, &kRasterPage, &kTransitionPage, &kBackgroundPage,
-    &kTextPage,  &kSoundPage,  &kMidiPage,       &kInputPage,
+    &kBlitsPage,   &kRasterPage,  &kTransitionPage, &kBackgroundPage, &kBlendsPage,  &kMixesPage,
+    &kColoursPage, &kFiltersPage, &kRotationsPage,  &kTunnelPage,     &kInPlacePage, &kWipesPage,
+    &kTextPage,    &kSoundPage,   &kMidiPage,       &kInputPage,
 };
 const int kPageCount = static_cast<int>(sizeof kPages / sizeof kPages[0]);

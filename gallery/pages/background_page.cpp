@@ -37,4 +37,5 @@ extern const Page kBackgroundPage = {
     .enter = Enter,
     .frame = Frame,
     .leave = Leave,
+    .keepsScreen = false,
 };

@@ -46,4 +46,5 @@ extern const Page kBlitsPage = {
     .enter = nullptr,
     .frame = Frame,
     .leave = nullptr,
+    .keepsScreen = false,
 };

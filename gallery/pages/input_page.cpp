@@ -109,4 +109,5 @@ extern const Page kInputPage = {
     .enter = Enter,
     .frame = Frame,
     .leave = nullptr,
+    .keepsScreen = false,
 };

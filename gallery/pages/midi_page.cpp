@@ -67,4 +67,5 @@ extern const Page kMidiPage = {
     .enter = Enter,
     .frame = Frame,
     .leave = Leave,
+    .keepsScreen = false,
 };

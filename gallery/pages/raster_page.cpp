@@ -39,4 +39,5 @@ extern const Page kRasterPage = {
     .enter = nullptr,
     .frame = Frame,
     .leave = nullptr,
+    .keepsScreen = false,
 };

@@ -165,4 +165,5 @@ extern const Page kSoundPage = {
     .enter = Enter,
     .frame = Frame,
     .leave = Leave,
+    .keepsScreen = false,
 };

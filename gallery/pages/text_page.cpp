@@ -93,4 +93,5 @@ extern const Page kTextPage = {
     .enter = Enter,
     .frame = Frame,
     .leave = nullptr,
+    .keepsScreen = false,
 };

@@ -57,4 +57,5 @@ extern const Page kTransitionPage = {
     .enter = Enter,
     .frame = Frame,
     .leave = Leave,
+    .keepsScreen = false,
 };

@@ -20,8 +20,9 @@
 #include "support/headless_app.h"
 #include "support/pictures.h"
 
-extern const Page kBlitsPage, kRasterPage, kTransitionPage, kBackgroundPage, kTextPage, kSoundPage,
-    kMidiPage, kInputPage;
+extern const Page kBlitsPage, kRasterPage, kTransitionPage, kBackgroundPage, kBlendsPage,
+    kMixesPage, kColoursPage, kFiltersPage, kRotationsPage, kTunnelPage, kInPlacePage, kWipesPage,
+    kTextPage, kSoundPage, kMidiPage, kInputPage;
 
 namespace {
 
@@ -82,6 +83,16 @@ const PageCase kPageCases[] = {
     // The view scrolls down for half a second, then right for a quarter.
     {"background", &kBackgroundPage, 60,
      "5 key-down down\n35 key-up down\n36 key-down right\n51 key-up right\n", true},
+    {"blends", &kBlendsPage, 20, "", true},
+    {"mixes", &kMixesPage, 3, "", true},
+    {"colours", &kColoursPage, 20, "", true},
+    {"filters", &kFiltersPage, 3, "", true},
+    {"rotations", &kRotationsPage, 20, "", true},
+    {"tunnel", &kTunnelPage, 20, "", true},
+    // The fires have risen and the softening has made a few passes.
+    {"in_place", &kInPlacePage, 40, "", true},
+    // A quarter of the way through the first opening wipe (from the bottom).
+    {"wipes", &kWipesPage, 20, "", true},
     {"text", &kTextPage, 3, "", false},
     {"sound", &kSoundPage, 3, "", false},
     {"midi", &kMidiPage, 3, "", false},

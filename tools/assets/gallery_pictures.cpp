@@ -1,8 +1,8 @@
 // The gallery's pictures: a sprite that shows which way it faces (so every
 // mirror mode looks different), one landscape by day and by night (the
 // transition's two screens and the raster effects' strips), a 64 x 48 tile,
-// the ten-frame transition pattern and the tall picture of the scrolling
-// background. Black is the colour key everywhere.
+// the ten-frame transition pattern, the tall picture of the scrolling
+// background and the tunnel's bricks. Black is the colour key everywhere.
 #include <cmath>
 
 #include "tools/assets/pictures.h"
@@ -110,6 +110,23 @@ Canvas Tile() {
     return canvas;
 }
 
+// A wall of bricks in whole tiles, with no black in it: the tunnel's texture.
+Canvas Bricks() {
+    Canvas canvas(64, 64);
+    canvas.Fill(Solid(kCream));
+    for (int row = 0; row < 4; ++row) {
+        const float top = row * 16.0f;
+        const float shift = row % 2 == 0 ? 0.0f : 16.0f;
+        for (int brick = -1; brick < 2; ++brick) {
+            const float left = brick * 32.0f + shift;
+            const Rgb colour = (row + brick) % 2 == 0 ? kCoral : Mix(kCoral, kWoodDark, 0.5f);
+            canvas.Paint(RoundedBox(left + 1.5f, top + 1.5f, left + 30.5f, top + 14.5f, 2),
+                         Solid(colour));
+        }
+    }
+    return canvas;
+}
+
 // Ten 64 x 48 frames side by side: a disc that grows from a dot until it
 // covers the whole frame. Outside the disc is black: the picture below shows.
 Canvas Wipe() {
@@ -167,6 +184,7 @@ std::vector<Picture> GalleryPictures(TextStamper&) {
     pictures.push_back({"gal_tile.bmp", Tile()});
     pictures.push_back({"gal_wipe.bmp", Wipe()});
     pictures.push_back({"gal_sky.bmp", Sky()});
+    pictures.push_back({"gal_bricks.bmp", Bricks()});
     return pictures;
 }
 
