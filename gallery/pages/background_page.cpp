@@ -32,7 +32,7 @@ void Leave() {
 }  // namespace
 
 extern const Page kBackgroundPage = {
-    .title = "Scrolling background (Space, arrows)",
+    .title = "Background (Space, arrows)",
     .calls = "LoadBackground ToggleBackground; Present draws both layers",
     .enter = Enter,
     .frame = Frame,

@@ -38,7 +38,7 @@ void Frame() {
 }  // namespace
 
 extern const Page kBlendsPage = {
-    .title = "Effect blits: blends (last: day | night)",
+    .title = "Blends (last: day | night)",
     .calls = "BlendHalf BlendAlpha BlendAlphaRGB / Crossfade CrossfadeRGB",
     .enter = nullptr,
     .frame = Frame,

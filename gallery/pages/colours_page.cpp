@@ -37,7 +37,7 @@ void Frame() {
 }  // namespace
 
 extern const Page kColoursPage = {
-    .title = "Effect blits: colour changes",
+    .title = "Colour changes",
     .calls = "ChannelMask Brightness BrightnessRGB / Darken DarkenRGB Greyscale",
     .enter = nullptr,
     .frame = Frame,

@@ -54,7 +54,7 @@ void Frame() {
 }  // namespace
 
 extern const Page kFiltersPage = {
-    .title = "Effect blits: filters (last: the bird as it is)",
+    .title = "Filters (last: the bird)",
     .calls = "Blur SmoothEdges Glow / Displace StretchEdge",
     .enter = nullptr,
     .frame = Frame,

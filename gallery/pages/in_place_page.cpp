@@ -77,7 +77,7 @@ void Frame() {
 }  // namespace
 
 extern const Page kInPlacePage = {
-    .title = "In-place effects (kept from frame to frame)",
+    .title = "In-place effects",
     .calls = "Fire FireFade / Soften SoftenFade / Grain GrainRGB",
     .enter = Enter,
     .frame = Frame,

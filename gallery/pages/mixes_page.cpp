@@ -33,7 +33,7 @@ void Frame() {
 }  // namespace
 
 extern const Page kMixesPage = {
-    .title = "Effect blits: gradients and sums (last: day | night)",
+    .title = "Gradients and sums (last: both)",
     .calls = "GradientAlpha GradientCrossfade / BlendAdd BlendAddLevel BlendSubtract",
     .enter = nullptr,
     .frame = Frame,

@@ -51,7 +51,7 @@ void Frame() {
 }  // namespace
 
 extern const Page kRotationsPage = {
-    .title = "Effect blits: rotations and the ripple",
+    .title = "Rotations and the ripple",
     .calls = "Rotate RotateTiled RotateZoom / RotateZoomTiled RotateFloor Wave",
     .enter = nullptr,
     .frame = Frame,

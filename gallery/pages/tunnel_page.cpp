@@ -49,7 +49,7 @@ void Frame() {
 }  // namespace
 
 extern const Page kTunnelPage = {
-    .title = "Tunnel, circle mosaic, magnifiers",
+    .title = "Tunnel, mosaic, magnifiers",
     .calls = "BuildTunnel DrawTunnel / CircleMosaic / Magnify2 / Magnify4 (dotted)",
     .enter = Enter,
     .frame = Frame,

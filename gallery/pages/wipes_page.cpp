@@ -44,7 +44,7 @@ void Leave() {
 }  // namespace
 
 extern const Page kWipesPage = {
-    .title = "Clip-window wipes, types 1-9 in turn",
+    .title = "Wipes, types 1-9 in turn",
     .calls = "CloseClipWindow StartWipe StepWipe (AbandonWipe on leaving)",
     .enter = Enter,
     .frame = Frame,

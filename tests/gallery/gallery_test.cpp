@@ -128,6 +128,15 @@ TEST(Gallery, EveryPageOfTheTableHasARowHere) {
     }
 }
 
+// The header holds "16/16  " and the title left of the page keys; the
+// caption is one line (at 10 pixels when 12 would wrap).
+TEST(Gallery, EveryTitleAndCaptionFitsItsBand) {
+    for (int i = 0; i < kPageCount; ++i) {
+        EXPECT_LE(std::strlen(kPages[i]->title), 31u) << kPages[i]->title;
+        EXPECT_LE(std::strlen(kPages[i]->calls), 78u) << kPages[i]->calls;
+    }
+}
+
 TEST(Gallery, PageKeysWalkRoundAndTheNumbersPick) {
     StartGallery(1,
                  "2 key pageup\n"    // from the first page: the last
