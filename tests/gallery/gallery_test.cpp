@@ -11,6 +11,7 @@
 
 #include "gallery/gallery.h"
 #include "lib/draw/draw_state.h"
+#include "lib/input/joystick.h"
 #include "lib/sound/midi.h"
 #include "lib/sound/sound_objects.h"
 #include "lib/system/app_state.h"
@@ -22,7 +23,7 @@
 
 extern const Page kBlitsPage, kRasterPage, kTransitionPage, kBackgroundPage, kBlendsPage,
     kMixesPage, kColoursPage, kFiltersPage, kRotationsPage, kTunnelPage, kInPlacePage, kWipesPage,
-    kTextPage, kSoundPage, kMidiPage, kInputPage;
+    kTextPage, kSoundPage, kMidiPage, kInputPage, kJoystickPage, kSystemPage;
 
 namespace {
 
@@ -97,6 +98,8 @@ const PageCase kPageCases[] = {
     {"sound", &kSoundPage, 3, "", false},
     {"midi", &kMidiPage, 3, "", false},
     {"input", &kInputPage, 3, "", false},
+    {"joystick", &kJoystickPage, 3, "", false},
+    {"system", &kSystemPage, 3, "", false},
 };
 
 class GalleryPage : public ::testing::TestWithParam<PageCase> {};
@@ -319,4 +322,34 @@ TEST(InputPage, TheBoxesFollowTheFourStatesAndTheClickIsMarked) {
     EXPECT_EQ(after.At(300 - 5, 180 - 5),
               test::PictureOf(*ymDraw::backSurface).At(300 + 5, 180 + 5));
     EXPECT_NE(after.At(300 - 5, 180 - 5), 0u);
+}
+
+TEST(JoystickPage, APadPluggedInIsCentredAndItsStickAndButtonsShow) {
+    StartGallery(kJoystickPage,
+                 "2 joy-plug a\n"
+                 "6 joy-stick a 65535 32767\n"
+                 "6 joy-down a 1\n");
+    test::RunFrames(4);
+    int x = 0, y = 0;
+    ymSystem::GetJoystickCenter(0, &x, &y);
+    EXPECT_EQ(x, 32767) << "the pad was not centred when it appeared";
+    test::RunFrames(60);
+    EXPECT_EQ(ymSystem::GetJoyKeypad(0), 6);
+    const test::Picture screen = test::PictureOf(*ymDraw::backSurface);
+    // Button 1's box (lit) and button 2's (dark), in joystick 0's panel.
+    EXPECT_NE(screen.At(8 + 9, 196 + 9), screen.At(8 + 22 + 9, 196 + 9));
+    // Joystick 1's button 1 stays dark.
+    EXPECT_EQ(screen.At(208 + 9, 196 + 9), screen.At(8 + 22 + 9, 196 + 9));
+    EXPECT_EQ(test::MessageBoxes(), std::vector<std::string>{});
+}
+
+TEST(SystemPage, MAndQShowTheTwoMessageBoxes) {
+    StartGallery(kSystemPage, "3 key m\n6 answer no\n6 key q\n");
+    test::RunFrames(10);
+    ASSERT_EQ(test::MessageBoxes().size(), 2u);
+    EXPECT_NE(test::MessageBoxes()[0].find(test::Utf8("ギャラリーからのお知らせです。")),
+              std::string::npos)
+        << test::MessageBoxes()[0];
+    EXPECT_NE(test::MessageBoxes()[1].find(test::Utf8("はい、と答えますか?")), std::string::npos)
+        << test::MessageBoxes()[1];
 }
