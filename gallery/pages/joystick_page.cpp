@@ -22,8 +22,15 @@ constexpr std::uint32_t kDark = 0x34405C;
 
 bool gPlugged[2] = {false, false};
 
+// Stick values travel from 0 to 100 in half a second; a held button's
+// value in a second.
+constexpr float kStickSpeed = 200, kButtonSpeed = 100;
+
 void Enter() {
     gPlugged[0] = gPlugged[1] = false;
+    for (int joystick = 0; joystick < 2; ++joystick) {
+        ymSystem::SetJoystickSpeed(joystick, kStickSpeed, kButtonSpeed);
+    }
 }
 
 // A square with a cross at (fx, fy), each from 0 to 1.
@@ -52,10 +59,11 @@ void DrawJoystick(int joystick) {
     ymDraw::PrintText(left, kSquaresTop - 16, "position   stick");
     DrawSquare(left, kSquaresTop, rawX / 65535.0f, rawY / 65535.0f);
     DrawSquare(left + kSquare + 12, kSquaresTop, (stickX + 100) / 200.0f, (stickY + 100) / 200.0f);
-    ymDraw::PrintTextF(left, kSquaresTop + kSquare + 6, "%5d %5d  keypad %d", rawX, rawY,
+    ymDraw::PrintTextF(left, kSquaresTop + kSquare + 6, "%5d %5d keypad %d", rawX, rawY,
                        ymSystem::GetJoyKeypad(joystick));
-    ymDraw::PrintTextF(left, kSquaresTop + kSquare + 22, "direction %+d %+d  stick %+4d %+4d", dx,
-                       dy, stickX, stickY);
+    ymDraw::PrintTextF(left, kSquaresTop + kSquare + 22, "dir %+d %+d", dx, dy);
+    ymDraw::PrintTextF(left + kSquare + 12, kSquaresTop + kSquare + 22, "%+4d %+4d", stickX,
+                       stickY);
 
     for (int button = 1; button <= 8; ++button) {
         const int x = left + (button - 1) * 22;
@@ -63,7 +71,7 @@ void DrawJoystick(int joystick) {
         ymDraw::FillPixel(x, kButtonsTop, x + 18, kButtonsTop + 18,
                           PixelOf(down ? 0xF8D55A : kDark));
     }
-    ymDraw::PrintText(left, kButtonsTop + 22, "buttons 1-8, then 1-4 polled, held");
+    ymDraw::PrintText(left, kButtonsTop + 22, "buttons 1-8; 1-4 polled, held");
     int states[4] = {}, holds[4] = {};
     ymSystem::GetJoyButtonStates(joystick, &states[0], &states[1], &states[2], &states[3]);
     ymSystem::GetJoyButtonHolds(joystick, &holds[0], &holds[1], &holds[2], &holds[3]);

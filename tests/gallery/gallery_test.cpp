@@ -335,6 +335,11 @@ TEST(JoystickPage, APadPluggedInIsCentredAndItsStickAndButtonsShow) {
     EXPECT_EQ(x, 32767) << "the pad was not centred when it appeared";
     test::RunFrames(60);
     EXPECT_EQ(ymSystem::GetJoyKeypad(0), 6);
+    int stickX = 0, stickY = 0, hold[4] = {};
+    ymSystem::GetJoyStick(0, &stickX, &stickY);
+    ymSystem::GetJoyButtonHolds(0, &hold[0], &hold[1], &hold[2], &hold[3]);
+    EXPECT_EQ(stickX, 100) << "the page sets the stick speed";
+    EXPECT_GT(hold[0], 50) << "and the button speed";
     const test::Picture screen = test::PictureOf(*ymDraw::backSurface);
     // Button 1's box (lit) and button 2's (dark), in joystick 0's panel.
     EXPECT_NE(screen.At(8 + 9, 196 + 9), screen.At(8 + 22 + 9, 196 + 9));
