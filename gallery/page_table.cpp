@@ -18,13 +18,15 @@ extern const Page kWipesPage;
 extern const Page kTextPage;
 extern const Page kSoundPage;
 extern const Page kMidiPage;
+extern const Page kStreamPage;
 extern const Page kInputPage;
 extern const Page kJoystickPage;
 extern const Page kSystemPage;
 
 const Page* const kPages[] = {
-    &kBlitsPage,   &kRasterPage,  &kTransitionPage, &kBackgroundPage, &kBlendsPage,   &kMixesPage,
-    &kColoursPage, &kFiltersPage, &kRotationsPage,  &kTunnelPage,     &kInPlacePage,  &kWipesPage,
-    &kTextPage,    &kSoundPage,   &kMidiPage,       &kInputPage,      &kJoystickPage, &kSystemPage,
+    &kBlitsPage,   &kRasterPage,  &kTransitionPage, &kBackgroundPage, &kBlendsPage,
+    &kMixesPage,   &kColoursPage, &kFiltersPage,    &kRotationsPage,  &kTunnelPage,
+    &kInPlacePage, &kWipesPage,   &kTextPage,       &kSoundPage,      &kStreamPage,
+    &kMidiPage,    &kInputPage,   &kJoystickPage,   &kSystemPage,
 };
 const int kPageCount = static_cast<int>(sizeof kPages / sizeof kPages[0]);

@@ -3,6 +3,7 @@
 // pages that answer keys (sound, keys and mouse) do what they show.
 #include <gtest/gtest.h>
 
+#include <strings.h>
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -23,7 +24,7 @@
 
 extern const Page kBlitsPage, kRasterPage, kTransitionPage, kBackgroundPage, kBlendsPage,
     kMixesPage, kColoursPage, kFiltersPage, kRotationsPage, kTunnelPage, kInPlacePage, kWipesPage,
-    kTextPage, kSoundPage, kMidiPage, kInputPage, kJoystickPage, kSystemPage;
+    kTextPage, kSoundPage, kStreamPage, kMidiPage, kInputPage, kJoystickPage, kSystemPage;
 
 namespace {
 
@@ -96,6 +97,7 @@ const PageCase kPageCases[] = {
     {"wipes", &kWipesPage, 20, "", true},
     {"text", &kTextPage, 3, "", false},
     {"sound", &kSoundPage, 3, "", false},
+    {"stream", &kStreamPage, 3, "", false},
     {"midi", &kMidiPage, 3, "", false},
     {"input", &kInputPage, 3, "", false},
     {"joystick", &kJoystickPage, 3, "", false},
@@ -279,6 +281,64 @@ TEST_F(SoundPage, FrequencyAndVolumeKeysChangeTheLoopingToneAndResetUndoes) {
     test::RunFrames(4);
     EXPECT_EQ(voice.Frequency, 22050u);
     EXPECT_EQ(voice.Volume, 0);
+}
+
+// The stream page: the eight-second song from the pack goes through the
+// four-second ring; L loops it past its end, O plays it once, B plays the
+// bell, a pack member loaded whole.
+class StreamPage : public ::testing::Test {
+  protected:
+    static int SlotNamed(const char* name) {
+        for (int slot = 0; slot < ymSound::kSoundObjectCount; ++slot) {
+            if (ymSound::IsUsedSlot(slot) &&
+                strcasecmp(ymSound::SoundObjects[slot].Name, name) == 0)
+                return slot;
+        }
+        return -1;
+    }
+    // Peak of the mix over the next `frames` frames.
+    static int PeakOver(int frames) {
+        platform::headless::ClearCapturedAudio();
+        test::RunFrames(frames);
+        int peak = 0;
+        for (const std::int16_t s : platform::headless::CapturedAudio())
+            peak = std::max(peak, std::abs(static_cast<int>(s)));
+        return peak;
+    }
+};
+
+TEST_F(StreamPage, LLoopsTheSongThroughTheRingPastTheEndOfItsData) {
+    StartGallery(kStreamPage, "3 key l\n");
+    test::RunFrames(4);
+    const int song = SlotNamed("gal_song.wav");
+    ASSERT_GE(song, 0) << "the song was not loaded from the pack";
+    const ymSound::StreamState& stream = ymSound::SoundObjects[song].Stream;
+    ASSERT_GT(stream.DataSize, stream.BufferSize) << "the song fits the ring: nothing streams";
+    EXPECT_EQ(ymSound::SoundObjects[song].Looping, 1);
+    // Ten seconds on, two past the end of the data, which has been read
+    // again from its start.
+    bool wrapped = false;
+    for (int frame = 0; frame < 600; ++frame) {
+        const std::uint32_t before = stream.ReadBytes;
+        test::RunFrames(1);
+        wrapped = wrapped || stream.ReadBytes < before;
+    }
+    EXPECT_TRUE(wrapped) << "the stream never went back to the start of its data";
+    EXPECT_GT(PeakOver(60), 1000) << "the song stopped";
+    EXPECT_EQ(test::MessageBoxes(), std::vector<std::string>{});
+}
+
+TEST_F(StreamPage, OPlaysTheSongOnceAndBPlaysTheBellFromThePack) {
+    StartGallery(kStreamPage, "3 key o\n620 key b\n");
+    test::RunFrames(4);
+    EXPECT_GT(PeakOver(60), 1000) << "the song does not play";
+    test::RunFrames(500);  // the eight seconds and the chunk of silence after them
+    EXPECT_EQ(PeakOver(50), 0) << "a song played once goes on";
+    const int bell = SlotNamed("gal_bell.wav");
+    ASSERT_GE(bell, 0);
+    EXPECT_EQ(ymSound::SoundObjects[bell].FromPack, 1);
+    EXPECT_GT(PeakOver(20), 1000) << "the bell does not ring";
+    EXPECT_EQ(test::MessageBoxes(), std::vector<std::string>{});
 }
 
 TEST(MidiPage, PPlaysTheTuneIntoTheMixAndCClosesIt) {

@@ -54,10 +54,46 @@ Sound Tone() {
     return sound;
 }
 
+// Eight seconds of plucked arpeggios over four chords, a whole number of
+// beats, so that a looping stream goes round without a seam: each note
+// dies away to silence before the next bar's first.
+Sound Song() {
+    constexpr int kBars = 4;
+    constexpr int kNotesPerBar = 8;
+    constexpr int kNoteSamples = static_cast<int>(kRate * 2) / kNotesPerBar;  // a bar is 2 s
+    constexpr float kChords[kBars][4] = {{261.6f, 329.6f, 392.0f, 523.3f},
+                                         {220.0f, 261.6f, 329.6f, 440.0f},
+                                         {174.6f, 220.0f, 261.6f, 349.2f},
+                                         {196.0f, 246.9f, 293.7f, 392.0f}};
+    constexpr int kOrder[kNotesPerBar] = {0, 1, 2, 3, 2, 1, 2, 1};
+    Sound sound;
+    sound.sampleRate = kRate;
+    sound.samples.resize(static_cast<std::size_t>(kBars * kNotesPerBar * kNoteSamples));
+    for (int bar = 0; bar < kBars; ++bar) {
+        for (int n = 0; n < kNotesPerBar; ++n) {
+            const float frequency = kChords[bar][kOrder[n]];
+            const int start = (bar * kNotesPerBar + n) * kNoteSamples;
+            for (int i = 0; i < kNoteSamples; ++i) {
+                const float t = static_cast<float>(i) / kRate;
+                const float fadeIn = std::min(1.0f, i / 44.0f);
+                const float fadeOut = std::min(1.0f, (kNoteSamples - 1 - i) / 220.0f);
+                const float value = (0.45f * std::sin(kTwoPi * frequency * t) +
+                                     0.15f * std::sin(kTwoPi * 2 * frequency * t)) *
+                                    std::exp(-t * 6) * fadeIn * fadeOut;
+                sound.samples[static_cast<std::size_t>(start + i)] = ToSample(value);
+            }
+        }
+    }
+    return sound;
+}
+
 }  // namespace
 
 std::vector<SoundFile> GallerySounds() {
-    return {{"gal_chime.wav", Chime(660, 0.9f)}, {"gal_tone.wav", Tone()}};
+    return {{"gal_chime.wav", Chime(660, 0.9f)},
+            {"gal_tone.wav", Tone()},
+            {"gallery_sounds/gal_song.wav", Song()},
+            {"gallery_sounds/gal_bell.wav", Chime(880, 0.6f)}};
 }
 
 std::vector<SoundFile> ExampleSounds() {

@@ -25,7 +25,9 @@ Sound BreakSound();
 std::vector<SoundFile> GameSounds();
 // "gal_chime.wav", a struck bell that dies away (echo and pan can be heard
 // on it), and "gal_tone.wav", a soft organ tone of whole cycles that loops
-// without a click (frequency and volume can be heard on it).
+// without a click (frequency and volume can be heard on it); for the sound
+// pack, in "gallery_sounds/": "gal_song.wav", eight seconds of arpeggios
+// that loop (long enough to be streamed), and "gal_bell.wav", a short bell.
 std::vector<SoundFile> GallerySounds();
 // "ex_catch.wav": the sparkle of the example game's catch.
 std::vector<SoundFile> ExampleSounds();
