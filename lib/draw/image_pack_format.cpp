@@ -1,0 +1,100 @@
+// Walking image packs in a file or in memory.
+#include "lib/draw/image_pack_format.h"
+
+#include <cstring>
+
+namespace ymDraw {
+
+PackInput PackInputFromBytes(const std::uint8_t* data, std::size_t size) {
+    return PackInput{nullptr, data, data != nullptr ? size : 0, 0};
+}
+
+bool PackInputFromFile(std::FILE* file, PackInput* input) {
+    if (file == nullptr || std::fseek(file, 0, SEEK_END) != 0) return false;
+    const long size = std::ftell(file);
+    if (size < 0 || std::fseek(file, 0, SEEK_SET) != 0) return false;
+    *input = PackInput{file, nullptr, static_cast<std::uint64_t>(size), 0};
+    return true;
+}
+
+bool ReadPackBytes(PackInput& input, std::uint8_t* out, std::size_t n) {
+    if (n > input.size - input.at) return false;
+    if (input.file != nullptr) {
+        // The file may have shrunk since its size was taken.
+        if (std::fread(out, 1, n, input.file) != n) {
+            input.at = input.size;
+            return false;
+        }
+    } else {
+        std::memcpy(out, input.bytes + input.at, n);
+    }
+    input.at += n;
+    return true;
+}
+
+PackStep NextImageMember(PackInput& input, ImagePackMember* member, const char** problem) {
+    *problem = "";
+    if (input.at >= input.size) return PackStep::End;
+    member->offset = input.at;
+    std::uint8_t size[4];
+    if (!ReadPackBytes(input, size, sizeof size)) {
+        *problem = "the pack ends inside a member's width and height";
+        return PackStep::Damaged;
+    }
+    member->width = PackLoad16(size);
+    member->height = PackLoad16(size + 2);
+    // The name byte by byte, up to its 0 byte, at most 128 bytes in all.
+    int length = 0;
+    for (;;) {
+        std::uint8_t byte = 0;
+        if (!ReadPackBytes(input, &byte, 1)) {
+            *problem = "the pack ends inside a member's name";
+            return PackStep::Damaged;
+        }
+        if (byte == 0) break;
+        if (length == kMaxPackNameBytes) {
+            *problem = "a member's name runs over 127 bytes";
+            return PackStep::Damaged;
+        }
+        member->name[length++] = static_cast<char>(byte);
+    }
+    member->name[length] = '\0';
+    member->pixelOffset = input.at;
+    member->pixelBytes = std::uint64_t{member->width} * member->height * 2;
+    if (member->pixelBytes > input.size - input.at) {
+        *problem = "a member's pixels run past the end of the pack";
+        return PackStep::Damaged;
+    }
+    return PackStep::Member;
+}
+
+void SkipImagePixels(PackInput& input, const ImagePackMember& member) {
+    // NextImageMember has made sure the pixels are there.
+    input.at = member.pixelOffset + member.pixelBytes;
+    if (input.file != nullptr) {
+        std::fseek(input.file, static_cast<long>(input.at), SEEK_SET);
+    }
+}
+
+PackStep FindImageMember(PackInput& input, const char* name, ImagePackMember* member,
+                         const char** problem) {
+    for (;;) {
+        const PackStep step = NextImageMember(input, member, problem);
+        if (step != PackStep::Member) return step;
+        if (std::strcmp(member->name, name) == 0) return PackStep::Member;
+        SkipImagePixels(input, *member);
+    }
+}
+
+std::uint16_t PackPixelFromColor(std::uint32_t colorref) {
+    std::uint32_t red = colorref & 0xFF, green = (colorref >> 8) & 0xFF,
+                  blue = (colorref >> 16) & 0xFF;
+    if (red == 0 && green == 0 && blue == 0) return 0;
+    red >>= 3;
+    green >>= 3;
+    blue >>= 3;
+    if (red == 0 && green == 0 && blue == 0) blue = 1;
+    return static_cast<std::uint16_t>((red << 10) | (green << 5) | blue);
+}
+
+}  // namespace ymDraw
