@@ -11,6 +11,8 @@
 #include "draw/pack_fixture.h"
 #include "lib/draw/blit.h"
 #include "lib/draw/image_packs.h"
+#include "lib/draw/present.h"
+#include "platform/display/display.h"
 
 namespace {
 
@@ -131,6 +133,25 @@ TEST_F(RestoreTest, AFailedSlotIsSkippedAndAFailedReloadLeavesItsSlotWithoutASur
     // Drawing the empty slots is harmless.
     ymDraw::Draw(0, 0, fromFile, 0, 0, 2, 2);
     ymDraw::Draw(0, 0, fromPack, 0, 0, 2, 1);
+}
+
+TEST(RestoreScript, TheHeadlessScriptLosesEverySurfaceAtItsFrame) {
+    test::UseInputScript("2 lose-surfaces\n");
+    test::OpenScreen();
+    const int slot = ymDraw::CreateObject(2, 2, 2);
+    const int system = ymDraw::CreateObject(2, 2, 1);
+    ymDraw::Present();  // frame 1
+    test::HandleMessages();
+    EXPECT_FALSE(dd::IsLost(ymDraw::backSurface));
+    ymDraw::Present();  // frame 2
+    test::HandleMessages();
+    EXPECT_TRUE(dd::IsLost(ymDraw::backSurface));
+    EXPECT_TRUE(dd::IsLost(dd::ThePrimary()));
+    EXPECT_TRUE(dd::IsLost(ImageObjects[slot].surface));
+    EXPECT_FALSE(dd::IsLost(ImageObjects[system].surface));  // system memory is never lost
+    ymDraw::Present();                                       // meets the loss
+    EXPECT_FALSE(dd::IsLost(ymDraw::backSurface));
+    EXPECT_FALSE(dd::IsLost(ImageObjects[slot].surface));
 }
 
 }  // namespace
