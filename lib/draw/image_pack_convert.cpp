@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "lib/draw/draw_state.h"
 #include "lib/draw/image_pack_format.h"
 #include "lib/draw/image_packs.h"
 #include "lib/draw/objects.h"

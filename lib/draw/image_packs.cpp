@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "lib/draw/blit.h"
+#include "lib/draw/draw_state.h"
 #include "lib/draw/image_pack_format.h"
 #include "lib/draw/objects.h"
 #include "lib/system/bounded_text.h"
@@ -16,8 +17,6 @@
 namespace ymDraw {
 
 namespace dd = platform::display;
-
-char PackPath[256] = {};
 
 namespace {
 

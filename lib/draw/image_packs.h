@@ -1,14 +1,10 @@
 // Image packs: many pictures in one file of the library's own format
 // (image_pack_format.h), already reduced to 15-bit colour. Convert builds a
-// pack from the BMP files of a directory; SetPack chooses the pack that
-// LoadPack and SwapPack read members from.
+// pack from the BMP files of a directory; SetPack chooses the pack
+// (PackPath, lib/draw/draw_state.h) that LoadPack and SwapPack read from.
 #pragma once
 
 namespace ymDraw {
-
-// The program's directory followed by the pack name given to SetPack;
-// empty until then.
-extern char PackPath[256];
 
 void SetPack(const char* name);
 // Loads the member (its name upper-cased) into a new image object: the slot

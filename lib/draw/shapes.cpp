@@ -4,8 +4,8 @@
 #include "lib/draw/shapes.h"
 
 #include "lib/draw/blit.h"
+#include "lib/draw/draw_state.h"
 #include "lib/draw/objects.h"
-#include "lib/draw/screen.h"
 #include "platform/display/blit.h"
 #include "platform/gdi/bitmap.h"
 #include "platform/gdi/shape_dc.h"
