@@ -4,39 +4,13 @@
 // same as in a run without the loss.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
-#include "platform/gdi/bitmap.h"
 #include "support/headless_app.h"
+#include "support/pictures.h"
+#include "support/temp_dir.h"
 
 namespace {
-
-struct Shot {
-    platform::gdi::Bitmap* bitmap;
-    explicit Shot(const std::string& path) : bitmap(platform::gdi::LoadBitmapFile(path.c_str())) {}
-    ~Shot() { platform::gdi::DeleteBitmap(bitmap); }
-    Shot(const Shot&) = delete;
-    Shot& operator=(const Shot&) = delete;
-};
-
-// "" when both shots hold the same picture, else where they first differ.
-std::string Difference(const Shot& a, const Shot& b) {
-    if (a.bitmap == nullptr || b.bitmap == nullptr) return "a shot is missing";
-    if (a.bitmap->width != b.bitmap->width || a.bitmap->height != b.bitmap->height)
-        return "sizes differ";
-    for (int y = 0; y < a.bitmap->height; ++y) {
-        for (int x = 0; x < a.bitmap->width; ++x) {
-            const std::uint32_t p = a.bitmap->pixels[y * a.bitmap->width + x];
-            const std::uint32_t q = b.bitmap->pixels[y * b.bitmap->width + x];
-            if (p != q) {
-                return "at (" + std::to_string(x) + ", " + std::to_string(y) +
-                       "): " + std::to_string(p) + " against " + std::to_string(q);
-            }
-        }
-    }
-    return "";
-}
 
 // The pollen game at level 1 with some clicks at grains' heights; the loss,
 // when asked for, comes after frame 300 has been shown.
@@ -62,17 +36,18 @@ TEST(SurfaceLoss, LosingEverySurfaceMidGameCostsAtMostOneFrame) {
     ASSERT_EQ(plain.exitCode, 0) << plain.stderrText;
     ASSERT_EQ(lost.exitCode, 0) << lost.stderrText;
     EXPECT_EQ(lost.stderrText.find("messagebox"), std::string::npos) << lost.stderrText;
+    auto shot = [&](const std::string& name) {
+        return test::ReadPicture(dir + "/" + name + ".bmp");
+    };
 
     // The loss is real: the window's pixels were gone once it happened...
-    EXPECT_NE(Difference(Shot(dir + "/plain300.bmp"), Shot(dir + "/lost300.bmp")), "");
-    // ...the next frame met it and restored everything, and from the one
-    // after it on the game looks as if nothing had happened.
-    EXPECT_EQ(Difference(Shot(dir + "/plain302.bmp"), Shot(dir + "/lost302.bmp")), "");
-    EXPECT_EQ(Difference(Shot(dir + "/plain360.bmp"), Shot(dir + "/lost360.bmp")), "");
-    // (Frame 301 is the one the loss may cost: what it drew before meeting
-    // the loss is gone.)
-    const std::string first = Difference(Shot(dir + "/plain301.bmp"), Shot(dir + "/lost301.bmp"));
-    std::printf("frame 301 after the loss: %s\n", first.empty() ? "the same" : first.c_str());
+    EXPECT_FALSE(test::SamePicture("loss_300", shot("lost300"), shot("plain300")));
+    // ...the next frame met it and restored everything (what it had drawn
+    // before meeting the loss is missing from it: the one frame the loss
+    // costs), and from the frame after on the game looks as if nothing had
+    // happened.
+    EXPECT_TRUE(test::SamePicture("loss_302", shot("lost302"), shot("plain302")));
+    EXPECT_TRUE(test::SamePicture("loss_360", shot("lost360"), shot("plain360")));
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "support/headless_app.h"
+#include "support/temp_dir.h"
 
 namespace test {
 namespace {

@@ -13,8 +13,8 @@
 #include "assets/asset_files.h"
 #include "lib/draw/image_pack_format.h"
 #include "platform/gdi/bitmap.h"
-#include "support/headless_app.h"
 #include "support/run_program.h"
+#include "support/temp_dir.h"
 
 namespace {
 
