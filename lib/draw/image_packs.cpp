@@ -1,6 +1,7 @@
 // Loading image objects from the chosen pack: SetPack, LoadPack, SwapPack.
 #include "lib/draw/image_packs.h"
 
+#include <bit>
 #include <cstdio>
 #include <cstring>
 
@@ -36,9 +37,12 @@ struct FoundMember {
     ImagePackMember member{};
     char name[kMaxObjectName + 1] = {};  // the request, upper-cased
 
+    FoundMember() = default;
     ~FoundMember() {
         if (file != nullptr) std::fclose(file);
     }
+    FoundMember(const FoundMember&) = delete;
+    FoundMember& operator=(const FoundMember&) = delete;
 };
 
 // Opens the pack and finds the member; reports under `operation` and
@@ -72,10 +76,7 @@ struct Placement {
 };
 
 int TopOfChannel(std::uint32_t mask) {
-    int low = 0, bits = 0;
-    while (((mask >> low) & 1u) == 0) ++low;
-    while (((mask >> (low + bits)) & 1u) != 0) ++bits;
-    return low + bits - 5;
+    return std::countr_zero(mask) + std::popcount(mask) - 5;
 }
 
 // Reads the member's rows into the locked surface, each stored pixel put

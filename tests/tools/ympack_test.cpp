@@ -46,6 +46,22 @@ std::vector<std::string> Lines(const std::string& text) {
     return lines;
 }
 
+// A run that must end with `status`, say `message` on standard error and
+// print nothing else.
+test::ProgramRun ExpectRefused(const std::vector<std::string>& arguments, int status,
+                               const char* message) {
+    const test::ProgramRun run = Ympack(arguments);
+    EXPECT_EQ(run.exitCode, status) << message;
+    EXPECT_NE(run.err.find(message), std::string::npos) << run.err;
+    EXPECT_EQ(run.out, "") << message;
+    return run;
+}
+
+struct Refusal {
+    std::vector<std::string> arguments;
+    const char* message;
+};
+
 // Everything in a directory, to see that nothing was left behind.
 std::vector<std::string> Entries(const std::string& dir) {
     std::vector<std::string> names;
@@ -60,11 +76,7 @@ TEST(Ympack, HelpAndWrongArguments) {
     EXPECT_NE(help.out.find("ympack images PACK DIR"), std::string::npos) << help.out;
     EXPECT_NE(help.out.find("ympack list [--kind KIND] PACK"), std::string::npos);
     EXPECT_NE(help.out.find("ympack extract [--kind KIND] PACK MEMBER OUT"), std::string::npos);
-    struct Case {
-        std::vector<std::string> arguments;
-        const char* message;
-    };
-    const Case cases[] = {
+    const Refusal cases[] = {
         {{}, "no command"},
         {{"frobnicate"}, "unknown command frobnicate"},
         {{"images", "only.pak"}, "images: wants PACK DIR"},
@@ -73,12 +85,9 @@ TEST(Ympack, HelpAndWrongArguments) {
         {{"list", "--kind", "sounds", "a.pak"}, "no pack kind sounds"},
         {{"list", "--kind"}, "--kind needs a KIND"},
     };
-    for (const Case& c : cases) {
-        const test::ProgramRun run = Ympack(c.arguments);
-        EXPECT_EQ(run.exitCode, 2) << c.message;
-        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
-        EXPECT_NE(run.err.find("Try 'ympack --help'."), std::string::npos);
-        EXPECT_EQ(run.out, "");
+    for (const Refusal& c : cases) {
+        const test::ProgramRun run = ExpectRefused(c.arguments, 2, c.message);
+        EXPECT_NE(run.err.find("Try 'ympack --help'."), std::string::npos) << run.err;
     }
 }
 
@@ -159,21 +168,15 @@ TEST(Ympack, BuildFailuresSayWhatIsWrongAndWriteNothing) {
     fs::create_directories(At("long"));
     fs::copy_file(assets_test::BinDir() + "kahun.bmp",
                   At("long/a_picture_with_a_very_long_name.bmp"));
-    struct Case {
-        std::vector<std::string> arguments;
-        const char* message;
-    };
-    const Case cases[] = {
+    const Refusal cases[] = {
         {{"images", "a.pak", "no_such_dir"}, "no_such_dir: No such file or directory"},
         {{"images", "a.pak", "empty/readme.txt"}, "empty/readme.txt: not a directory"},
         {{"images", "a.pak", "empty"}, "empty: has no .bmp files; no pack written"},
         {{"images", "a.pak", "long"}, "over 30 bytes; no pack written"},
         {{"images", "no_such_dir/a.pak", "one"}, "no_such_dir/a.pak: cannot create a file there"},
     };
-    for (const Case& c : cases) {
-        const test::ProgramRun run = Ympack(c.arguments);
-        EXPECT_EQ(run.exitCode, 1) << c.message;
-        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+    for (const Refusal& c : cases) {
+        ExpectRefused(c.arguments, 1, c.message);
         EXPECT_FALSE(fs::exists(At("a.pak")));
     }
 }
@@ -203,22 +206,16 @@ TEST(Ympack, DamagedPacksAndMissingMembersAreRefused) {
     EXPECT_EQ(Lines(told.out).size(), 2u);  // the two whole members, then the damage
     EXPECT_NE(told.err.find("a member's pixels run past the end of the pack"), std::string::npos);
 
-    struct Case {
-        std::vector<std::string> arguments;
-        const char* message;
-    };
-    const Case cases[] = {
+    const Refusal cases[] = {
         {{"extract", "whole.pak", "nothing.bmp", "x.bmp"}, "whole.pak: has no member NOTHING.BMP"},
         {{"extract", "--kind", "images", "cut.pak", "dead.bmp", "x.bmp"}, "cut.pak: damaged"},
         {{"extract", "whole.pak", "dead.bmp", "no_such_dir/x.bmp"},
          "no_such_dir/x.bmp: cannot create a file there"},
-        {{"extract", "no.pak", "dead.bmp", "x.bmp"}, "no.pak: "},
-        {{"list", "no.pak"}, "no.pak: "},
+        {{"extract", "no.pak", "dead.bmp", "x.bmp"}, "no.pak: No such file or directory"},
+        {{"list", "no.pak"}, "no.pak: No such file or directory"},
     };
-    for (const Case& c : cases) {
-        const test::ProgramRun run = Ympack(c.arguments);
-        EXPECT_EQ(run.exitCode, 1) << c.message;
-        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+    for (const Refusal& c : cases) {
+        ExpectRefused(c.arguments, 1, c.message);
         EXPECT_FALSE(fs::exists(At("x.bmp")));
     }
 }

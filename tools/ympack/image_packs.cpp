@@ -49,8 +49,10 @@ std::string Upper(const std::string& name) {
     return upper;
 }
 
-// Every member's name in order, until the end or the damage (`problem`).
-bool MemberNames(const std::string& pack, std::vector<std::string>* names, std::string* problem) {
+// Hands every member's header to `visit`, in order, until the end of the
+// pack; false with `problem` at the damage or when it cannot be read.
+template <typename Visit>
+bool WalkMembers(const std::string& pack, std::string* problem, Visit visit) {
     PackFile file(pack);
     if (file.file == nullptr) {
         *problem = "cannot be read";
@@ -66,7 +68,7 @@ bool MemberNames(const std::string& pack, std::vector<std::string>* names, std::
                 *problem = "damaged at byte " + std::to_string(member.offset) + ": " + why;
                 return false;
             case ymDraw::PackStep::Member:
-                names->push_back(member.name);
+                visit(member);
                 ymDraw::SkipImagePixels(file.input, member);
                 break;
         }
@@ -74,29 +76,16 @@ bool MemberNames(const std::string& pack, std::vector<std::string>* names, std::
 }
 
 bool Recognise(const std::string& pack, std::string* problem) {
-    std::vector<std::string> names;
-    return MemberNames(pack, &names, problem);
+    return WalkMembers(pack, problem, [](const ymDraw::ImagePackMember&) {});
 }
 
 int List(const std::string& pack) {
-    PackFile file(pack);
-    if (file.file == nullptr) return Fail(pack + ": cannot be read");
-    ymDraw::ImagePackMember member;
-    const char* why = nullptr;
-    for (;;) {
-        switch (ymDraw::NextImageMember(file.input, &member, &why)) {
-            case ymDraw::PackStep::End:
-                return kDone;
-            case ymDraw::PackStep::Damaged:
-                std::fflush(stdout);
-                return Fail(pack + ": damaged at byte " + std::to_string(member.offset) + ": " +
-                            why);
-            case ymDraw::PackStep::Member:
-                std::printf("%5u x %-5u  %s\n", member.width, member.height, member.name);
-                ymDraw::SkipImagePixels(file.input, member);
-                break;
-        }
-    }
+    std::string problem;
+    const bool whole = WalkMembers(pack, &problem, [](const ymDraw::ImagePackMember& member) {
+        std::printf("%5u x %-5u  %s\n", member.width, member.height, member.name);
+    });
+    std::fflush(stdout);
+    return whole ? kDone : Fail(pack + ": " + problem);
 }
 
 int Build(const std::string& pack, const std::string& directory) {
@@ -133,7 +122,8 @@ int Build(const std::string& pack, const std::string& directory) {
     // (after saying so) a file it cannot read.
     std::vector<std::string> members;
     std::string problem;
-    if (!MemberNames(output.TemporaryPath(), &members, &problem)) {
+    if (!WalkMembers(output.TemporaryPath(), &problem,
+                     [&](const ymDraw::ImagePackMember& m) { members.push_back(m.name); })) {
         return Fail(pack + ": came out " + problem + "; no pack written");
     }
     bool whole = true;

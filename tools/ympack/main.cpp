@@ -6,6 +6,7 @@
 //   ympack extract [--kind KIND] PACK MEMBER OUT
 //
 // Exit status: 0 done, 1 failed (nothing written), 2 wrong arguments.
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -101,6 +102,11 @@ int RunOnPack(const std::string& command, std::vector<std::string> operands, std
         if (kind == nullptr) return WrongArguments("no pack kind " + name);
     }
     if (operands.size() != wanted) return WrongArguments(command + ": wrong number of arguments");
+    if (std::FILE* pack = std::fopen(operands[0].c_str(), "rb")) {
+        std::fclose(pack);
+    } else {
+        return Fail(operands[0] + ": " + std::strerror(errno));
+    }
     if (kind == nullptr) kind = KindOf(operands[0]);
     return kind != nullptr ? run(*kind, operands) : kFailed;
 }
