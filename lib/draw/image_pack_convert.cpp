@@ -12,6 +12,7 @@
 #include "lib/draw/screen.h"
 #include "lib/system/error.h"
 #include "lib/system/paths.h"
+#include "platform/bytes.h"
 #include "platform/files/directory_search.h"
 #include "platform/gdi/bitmap.h"
 #include "platform/text_encoding.h"
@@ -32,17 +33,15 @@ std::uint8_t gRowBytes[65535 * 2];
 bool AppendMember(const char* packPath, const ImageObject& object, const char* name) {
     std::FILE* pack = std::fopen(packPath, "ab");
     if (pack == nullptr) return false;
-    std::uint8_t size[4] = {
-        static_cast<std::uint8_t>(object.width), static_cast<std::uint8_t>(object.width >> 8),
-        static_cast<std::uint8_t>(object.height), static_cast<std::uint8_t>(object.height >> 8)};
+    std::uint8_t size[4];
+    platform::StoreLe16(size, object.width);
+    platform::StoreLe16(size + 2, object.height);
     bool written = std::fwrite(size, 1, sizeof size, pack) == sizeof size &&
                    std::fwrite(name, 1, std::strlen(name) + 1, pack) == std::strlen(name) + 1;
     for (int y = 0; y < object.height && written; ++y) {
         for (int x = 0; x < object.width; ++x) {
-            const std::uint16_t p =
-                PackPixelFromColor(platform::gdi::GetPixel(object.surface, x, y));
-            gRowBytes[2 * x] = static_cast<std::uint8_t>(p);
-            gRowBytes[2 * x + 1] = static_cast<std::uint8_t>(p >> 8);
+            platform::StoreLe16(gRowBytes + 2 * x,
+                                PackPixelFromColor(platform::gdi::GetPixel(object.surface, x, y)));
         }
         const std::size_t bytes = static_cast<std::size_t>(object.width) * 2;
         written = std::fwrite(gRowBytes, 1, bytes, pack) == bytes;

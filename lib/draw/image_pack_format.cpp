@@ -3,6 +3,8 @@
 
 #include <cstring>
 
+#include "platform/bytes.h"
+
 namespace ymDraw {
 
 PackInput PackInputFromBytes(const std::uint8_t* data, std::size_t size) {
@@ -41,8 +43,8 @@ PackStep NextImageMember(PackInput& input, ImagePackMember* member, const char**
         *problem = "the pack ends inside a member's width and height";
         return PackStep::Damaged;
     }
-    member->width = PackLoad16(size);
-    member->height = PackLoad16(size + 2);
+    member->width = platform::LoadLe16(size);
+    member->height = platform::LoadLe16(size + 2);
     // The name byte by byte, up to its 0 byte, at most 128 bytes in all.
     int length = 0;
     for (;;) {

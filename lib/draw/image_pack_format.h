@@ -65,9 +65,4 @@ PackStep FindImageMember(PackInput& input, const char* name, ImagePackMember* me
 // black is stored as the darkest blue (1), so black alone stays transparent.
 std::uint16_t PackPixelFromColor(std::uint32_t colorref);
 
-// Little-endian 16-bit value at p.
-inline std::uint16_t PackLoad16(const std::uint8_t* p) {
-    return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
-}
-
 }  // namespace ymDraw

@@ -12,6 +12,7 @@
 #include "lib/system/bounded_text.h"
 #include "lib/system/error.h"
 #include "lib/system/paths.h"
+#include "platform/bytes.h"
 #include "platform/display/blit.h"
 #include "platform/text_encoding.h"
 
@@ -90,7 +91,7 @@ bool ReadRows(FoundMember& found, std::uint8_t* pixels, int pitch, const Placeme
         }
         std::uint8_t* out = pixels + static_cast<std::ptrdiff_t>(y) * pitch;
         for (int x = 0; x < width; ++x, out += Format::kBytes) {
-            const std::uint32_t p = PackLoad16(gRowBytes + 2 * x);
+            const std::uint32_t p = platform::LoadLe16(gRowBytes + 2 * x);
             Format::Store(out, (((p >> 10) & 31) << at.red) | (((p >> 5) & 31) << at.green) |
                                    ((p & 31) << at.blue));
         }

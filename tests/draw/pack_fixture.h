@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "lib/system/paths.h"
+#include "platform/bytes.h"
 
 namespace test {
 
@@ -22,20 +23,17 @@ struct PackBytes {
     // all `fill` when `pixels` is empty).
     PackBytes& Member(int w, int h, const std::string& name,
                       const std::vector<std::uint16_t>& pixels = {}, std::uint16_t fill = 0x1234) {
-        Put16(static_cast<std::uint16_t>(w));
-        Put16(static_cast<std::uint16_t>(h));
+        platform::AppendLe16(bytes, static_cast<std::uint32_t>(w));
+        platform::AppendLe16(bytes, static_cast<std::uint32_t>(h));
         bytes.insert(bytes.end(), name.begin(), name.end());
         bytes.push_back(0);
-        for (int i = 0; i < w * h; ++i) Put16(pixels.empty() ? fill : pixels[i]);
+        for (int i = 0; i < w * h; ++i)
+            platform::AppendLe16(bytes, pixels.empty() ? fill : pixels[i]);
         return *this;
     }
     PackBytes& Raw(const std::vector<std::uint8_t>& more) {
         bytes.insert(bytes.end(), more.begin(), more.end());
         return *this;
-    }
-    void Put16(std::uint16_t v) {
-        bytes.push_back(static_cast<std::uint8_t>(v));
-        bytes.push_back(static_cast<std::uint8_t>(v >> 8));
     }
 };
 
