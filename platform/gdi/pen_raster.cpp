@@ -102,26 +102,30 @@ void AddBand(const Stroke& s, i64 y2, double* low, double* high) {
     *high = std::max(*high, hi);
 }
 
+// Calls row(stroke, box, y) for each row the stroke can reach inside the
+// clip box; nothing for a segment of no length.
+template <typename Row>
+void ForEachRow(int x1, int y1, int x2, int y2, int width, const ClipBox& clip, Row row) {
+    const Stroke s(x1, y1, x2, y2, width);
+    if (s.lengthSquared == 0) return;
+    const ClipBox box = Reach(s, clip);
+    for (int y = box.top; y < box.bottom; ++y) row(s, box, y);
+}
+
 }  // namespace
 
 void RasterWideSegmentReference(int x1, int y1, int x2, int y2, int width, const ClipBox& clip,
                                 const SpanSink& sink) {
-    const Stroke s(x1, y1, x2, y2, width);
-    if (s.lengthSquared == 0) return;
-    const ClipBox box = Reach(s, clip);
-    for (int y = box.top; y < box.bottom; ++y) {
+    ForEachRow(x1, y1, x2, y2, width, clip, [&](const Stroke& s, const ClipBox& box, int y) {
         for (int x = box.left; x < box.right; ++x) {
             if (s.Covers(x, y)) sink.span(sink.context, y, x, x + 1);
         }
-    }
+    });
 }
 
 void RasterWideSegment(int x1, int y1, int x2, int y2, int width, const ClipBox& clip,
                        const SpanSink& sink) {
-    const Stroke s(x1, y1, x2, y2, width);
-    if (s.lengthSquared == 0) return;
-    const ClipBox box = Reach(s, clip);
-    for (int y = box.top; y < box.bottom; ++y) {
+    ForEachRow(x1, y1, x2, y2, width, clip, [&](const Stroke& s, const ClipBox& box, int y) {
         // The stroke is convex, so each row holds one run. Its ends from the
         // stroke's edges in floating point are off by far less than a pixel;
         // starting a pixel outside them, the exact test settles each end.
@@ -130,7 +134,7 @@ void RasterWideSegment(int x1, int y1, int x2, int y2, int width, const ClipBox&
         AddDisc(s.ax, s.ay, s.width, y2d, &low, &high);
         AddDisc(s.bx, s.by, s.width, y2d, &low, &high);
         AddBand(s, y2d, &low, &high);
-        if (low > high) continue;
+        if (low > high) return;
         i64 left = std::max<i64>(box.left, static_cast<i64>(std::floor(low / 2)) - 1);
         i64 right = std::min<i64>(box.right - 1, static_cast<i64>(std::ceil(high / 2)) + 1);
         while (left <= right && !s.Covers(left, y)) ++left;
@@ -138,7 +142,7 @@ void RasterWideSegment(int x1, int y1, int x2, int y2, int width, const ClipBox&
         if (left <= right) {
             sink.span(sink.context, y, static_cast<int>(left), static_cast<int>(right) + 1);
         }
-    }
+    });
 }
 
 }  // namespace platform::gdi
