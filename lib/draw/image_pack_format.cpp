@@ -1,6 +1,7 @@
 // Walking image packs in a file or in memory.
 #include "lib/draw/image_pack_format.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/bytes.h"
@@ -34,35 +35,43 @@ bool ReadPackBytes(PackInput& input, std::uint8_t* out, std::size_t n) {
     return true;
 }
 
+namespace {
+
+// Moves the input to `offset` (at most its size).
+void SeekPack(PackInput& input, std::uint64_t offset) {
+    input.at = offset;
+    if (input.file != nullptr) std::fseek(input.file, static_cast<long>(offset), SEEK_SET);
+}
+
+}  // namespace
+
 PackStep NextImageMember(PackInput& input, ImagePackMember* member, const char** problem) {
     *problem = "";
     if (input.at >= input.size) return PackStep::End;
     member->offset = input.at;
-    std::uint8_t size[4];
-    if (!ReadPackBytes(input, size, sizeof size)) {
+    // The width, height and name in one read of what can be there: the name
+    // and its 0 byte end within 128 bytes.
+    std::uint8_t head[4 + kMaxPackNameBytes + 1];
+    const std::size_t got =
+        static_cast<std::size_t>(std::min<std::uint64_t>(sizeof head, input.size - input.at));
+    if (got < 4 || !ReadPackBytes(input, head, got)) {
         *problem = "the pack ends inside a member's width and height";
         return PackStep::Damaged;
     }
-    member->width = platform::LoadLe16(size);
-    member->height = platform::LoadLe16(size + 2);
-    // The name byte by byte, up to its 0 byte, at most 128 bytes in all.
-    int length = 0;
-    for (;;) {
-        std::uint8_t byte = 0;
-        if (!ReadPackBytes(input, &byte, 1)) {
-            *problem = "the pack ends inside a member's name";
-            return PackStep::Damaged;
-        }
-        if (byte == 0) break;
-        if (length == kMaxPackNameBytes) {
-            *problem = "a member's name runs over 127 bytes";
-            return PackStep::Damaged;
-        }
-        member->name[length++] = static_cast<char>(byte);
+    member->width = platform::LoadLe16(head);
+    member->height = platform::LoadLe16(head + 2);
+    const auto* end = static_cast<const std::uint8_t*>(std::memchr(head + 4, 0, got - 4));
+    if (end == nullptr) {
+        *problem = got < sizeof head ? "the pack ends inside a member's name"
+                                     : "a member's name runs over 127 bytes";
+        return PackStep::Damaged;
     }
+    const std::size_t length = static_cast<std::size_t>(end - (head + 4));
+    std::memcpy(member->name, head + 4, length);
     member->name[length] = '\0';
-    member->pixelOffset = input.at;
+    member->pixelOffset = member->offset + 4 + length + 1;
     member->pixelBytes = std::uint64_t{member->width} * member->height * 2;
+    SeekPack(input, member->pixelOffset);
     if (member->pixelBytes > input.size - input.at) {
         *problem = "a member's pixels run past the end of the pack";
         return PackStep::Damaged;
@@ -72,10 +81,7 @@ PackStep NextImageMember(PackInput& input, ImagePackMember* member, const char**
 
 void SkipImagePixels(PackInput& input, const ImagePackMember& member) {
     // NextImageMember has made sure the pixels are there.
-    input.at = member.pixelOffset + member.pixelBytes;
-    if (input.file != nullptr) {
-        std::fseek(input.file, static_cast<long>(input.at), SEEK_SET);
-    }
+    SeekPack(input, member.pixelOffset + member.pixelBytes);
 }
 
 PackStep FindImageMember(PackInput& input, const char* name, ImagePackMember* member,

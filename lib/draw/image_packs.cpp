@@ -1,6 +1,7 @@
 // Loading image objects from the chosen pack: SetPack, LoadPack, SwapPack.
 #include "lib/draw/image_packs.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdio>
 #include <cstring>
@@ -28,7 +29,8 @@ constexpr char kUnreadable[] = "BMPファイルを読み込めません";
 constexpr char kNoCopy[] = "サーフェース間で展開できません";
 constexpr int kCopyTries = 10;
 
-// One row of stored pixels (widths are 16-bit); kept here, not on the stack.
+// Rows of stored pixels, at least one of the widest (widths are 16-bit);
+// kept here, not on the stack.
 std::uint8_t gRowBytes[65535 * 2];
 
 // The pack file open at a member found by name.
@@ -70,30 +72,35 @@ bool Find(const char* operation, const char* name, FoundMember* found) {
     return true;
 }
 
-// Where each 5-bit component goes: the top of its channel in the surface's
-// format (on 5-6-5, green's lowest bit stays 0).
-struct Placement {
-    int red, green, blue;
-};
-
-int TopOfChannel(std::uint32_t mask) {
+// Where a 5-bit component goes in a channel: the top of it (so on 5-6-5,
+// green's lowest bit stays 0).
+constexpr int TopOfChannel(std::uint32_t mask) {
     return std::countr_zero(mask) + std::popcount(mask) - 5;
 }
 
 // Reads the member's rows into the locked surface, each stored pixel put
-// into the surface's format.
+// into the surface's format; as many rows at a time as the buffer holds.
 template <typename Format>
-bool ReadRows(FoundMember& found, std::uint8_t* pixels, int pitch, const Placement& at) {
+bool ReadRows(FoundMember& found, std::uint8_t* pixels, int pitch) {
+    constexpr int kRed = TopOfChannel(Format::kLayout.redMask);
+    constexpr int kGreen = TopOfChannel(Format::kLayout.greenMask);
+    constexpr int kBlue = TopOfChannel(Format::kLayout.blueMask);
     const int width = found.member.width;
-    for (int y = 0; y < found.member.height; ++y) {
-        if (!ReadPackBytes(found.input, gRowBytes, static_cast<std::size_t>(width) * 2)) {
+    const std::size_t rowBytes = static_cast<std::size_t>(width) * 2;
+    const int rowsAtATime = static_cast<int>(sizeof gRowBytes / rowBytes);
+    for (int first = 0; first < found.member.height; first += rowsAtATime) {
+        const int rows = std::min(rowsAtATime, found.member.height - first);
+        if (!ReadPackBytes(found.input, gRowBytes, rowBytes * static_cast<std::size_t>(rows))) {
             return false;
         }
-        std::uint8_t* out = pixels + static_cast<std::ptrdiff_t>(y) * pitch;
-        for (int x = 0; x < width; ++x, out += Format::kBytes) {
-            const std::uint32_t p = platform::LoadLe16(gRowBytes + 2 * x);
-            Format::Store(out, (((p >> 10) & 31) << at.red) | (((p >> 5) & 31) << at.green) |
-                                   ((p & 31) << at.blue));
+        for (int row = 0; row < rows; ++row) {
+            const std::uint8_t* in = gRowBytes + rowBytes * static_cast<std::size_t>(row);
+            std::uint8_t* out = pixels + static_cast<std::ptrdiff_t>(first + row) * pitch;
+            for (int x = 0; x < width; ++x, out += Format::kBytes) {
+                const std::uint32_t p = platform::LoadLe16(in + 2 * x);
+                Format::Store(out, (((p >> 10) & 31) << kRed) | (((p >> 5) & 31) << kGreen) |
+                                       ((p & 31) << kBlue));
+            }
         }
     }
     return true;
@@ -120,11 +127,8 @@ bool FillFromMember(const char* operation, FoundMember& found, ImageObject& obje
         ReleaseObject(temporary);
         return false;
     }
-    const dd::PixelFormat& format = scratch->format;
-    const Placement at{TopOfChannel(format.redMask), TopOfChannel(format.greenMask),
-                       TopOfChannel(format.blueMask)};
     const bool read = dd::WithFormatType(
-        format, [&](auto f) { return ReadRows<decltype(f)>(found, pixels, pitch, at); });
+        scratch->format, [&](auto f) { return ReadRows<decltype(f)>(found, pixels, pitch); });
     dd::Unlock(scratch);
     std::fclose(found.file);
     found.file = nullptr;
