@@ -4,6 +4,7 @@
 // written.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -218,6 +219,19 @@ TEST(Ympack, DamagedPacksAndMissingMembersAreRefused) {
         ExpectRefused(c.arguments, 1, c.message);
         EXPECT_FALSE(fs::exists(At("x.bmp")));
     }
+}
+
+TEST(Ympack, TheCallersSettingsForTheGameDoNotReachTheTool) {
+    // A game's script, a missing sound font and a 16-bit desktop would each
+    // stop or change a run of the library; the tool runs with its own.
+    setenv("YM_INPUT_SCRIPT", "/no/such/script", 1);
+    setenv("YM_SOUNDFONT", "/no/such/font.sf2", 1);
+    setenv("YM_DISPLAY_DEPTH", "16", 1);
+    GamePictures();
+    const test::ProgramRun built = Ympack({"images", "game.pak", "pictures"});
+    EXPECT_EQ(built.exitCode, 0) << built.err;
+    const test::ProgramRun out = Ympack({"extract", "game.pak", "kahun.bmp", "grain.bmp"});
+    EXPECT_EQ(out.exitCode, 0) << out.err;
 }
 
 TEST(Ympack, APackOfNoBytesHasNoMembers) {

@@ -14,6 +14,7 @@
 #include "lib/system/app_state.h"
 #include "lib/text/text.h"
 #include "platform/files/program_file.h"
+#include "platform/settings.h"
 #include "platform/window.h"
 
 namespace ympack {
@@ -71,14 +72,13 @@ constexpr char kClassName[] = "YMPACK";
 constexpr int kScreenSide = 16;
 
 // The library's settings, fixed for the tool: whatever the caller's
-// environment says, the tool runs headless, in full colour and silent.
+// environment says (a game's input script, a sound font), the tool runs
+// headless, in full colour and silent, with every other setting at its default.
 void FixSettings() {
+    for (const platform::settings::Row& row : platform::settings::Rows()) unsetenv(row.name);
     setenv("YM_HOST", "headless", 1);
     setenv("YM_DISPLAY_DEPTH", "32", 1);
     setenv("YM_AUDIO_DEVICE", "none", 1);
-    for (const char* off : {"YM_INPUT_SCRIPT", "YM_AUDIO_CAPTURE", "YM_CLOCK_START", "YM_TIME"}) {
-        unsetenv(off);
-    }
 }
 
 }  // namespace
