@@ -57,6 +57,10 @@ bool Find(const char* operation, const char* name, FoundMember* found) {
         return false;
     }
     found->file = PackPath[0] != '\0' ? std::fopen(PackPath, "rb") : nullptr;
+    // Unbuffered: the search reads a member's header and leaps over its
+    // pixels, and the pixels come in large blocks, so a buffer would only
+    // fill with bytes that are never looked at.
+    if (found->file != nullptr) std::setvbuf(found->file, nullptr, _IONBF, 0);
     if (found->file == nullptr || !PackInputFromFile(found->file, &found->input)) {
         ymSystem::Error(operation, kNoPack, 0);
         return false;
