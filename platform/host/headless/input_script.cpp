@@ -8,6 +8,7 @@
 #include <sstream>
 #include <vector>
 
+#include "platform/display/surface.h"
 #include "platform/host/headless/headless_joystick.h"
 #include "platform/host/headless/headless_pointer.h"
 #include "platform/host/headless/virtual_clock.h"
@@ -38,7 +39,8 @@ enum class Op {
     PadPull,
     PadStick,
     PadDown,
-    PadUp
+    PadUp,
+    LoseSurfaces
 };
 
 struct Event {
@@ -215,6 +217,8 @@ void Parse(std::istream& in) {
         } else if (command == "shot") {
             e.op = Op::Shot;
             if (!(words >> e.text)) Fail(line, "missing file name");
+        } else if (command == "lose-surfaces") {
+            e.op = Op::LoseSurfaces;
         } else if (command == "answer") {
             e.op = Op::Answer;
             std::string answer;
@@ -341,6 +345,9 @@ void Apply(const Event& e) {
         case Op::PadDown:
         case Op::PadUp:
             SetPadButton(e.pad, e.a, e.op == Op::PadDown);
+            break;
+        case Op::LoseSurfaces:
+            display::LoseVideoSurfaces();
             break;
     }
 }
