@@ -15,6 +15,8 @@ extern const Page kRotationsPage;
 extern const Page kTunnelPage;
 extern const Page kInPlacePage;
 extern const Page kWipesPage;
+extern const Page kVectorPage;
+extern const Page kPackPage;
 extern const Page kTextPage;
 extern const Page kSoundPage;
 extern const Page kMidiPage;
@@ -24,9 +26,9 @@ extern const Page kJoystickPage;
 extern const Page kSystemPage;
 
 const Page* const kPages[] = {
-    &kBlitsPage,   &kRasterPage,  &kTransitionPage, &kBackgroundPage, &kBlendsPage,
-    &kMixesPage,   &kColoursPage, &kFiltersPage,    &kRotationsPage,  &kTunnelPage,
-    &kInPlacePage, &kWipesPage,   &kTextPage,       &kSoundPage,      &kStreamPage,
-    &kMidiPage,    &kInputPage,   &kJoystickPage,   &kSystemPage,
+    &kBlitsPage,   &kRasterPage,   &kTransitionPage, &kBackgroundPage, &kBlendsPage,  &kMixesPage,
+    &kColoursPage, &kFiltersPage,  &kRotationsPage,  &kTunnelPage,     &kInPlacePage, &kWipesPage,
+    &kVectorPage,  &kPackPage,     &kTextPage,       &kSoundPage,      &kStreamPage,  &kMidiPage,
+    &kInputPage,   &kJoystickPage, &kSystemPage,
 };
 const int kPageCount = static_cast<int>(sizeof kPages / sizeof kPages[0]);

@@ -24,7 +24,8 @@
 
 extern const Page kBlitsPage, kRasterPage, kTransitionPage, kBackgroundPage, kBlendsPage,
     kMixesPage, kColoursPage, kFiltersPage, kRotationsPage, kTunnelPage, kInPlacePage, kWipesPage,
-    kTextPage, kSoundPage, kStreamPage, kMidiPage, kInputPage, kJoystickPage, kSystemPage;
+    kVectorPage, kPackPage, kTextPage, kSoundPage, kStreamPage, kMidiPage, kInputPage,
+    kJoystickPage, kSystemPage;
 
 namespace {
 
@@ -95,6 +96,8 @@ const PageCase kPageCases[] = {
     {"in_place", &kInPlacePage, 40, "", true},
     // A quarter of the way through the first opening wipe (from the bottom).
     {"wipes", &kWipesPage, 20, "", true},
+    {"vector", &kVectorPage, 3, "", true},
+    {"pack", &kPackPage, 3, "", false},
     {"text", &kTextPage, 3, "", false},
     {"sound", &kSoundPage, 3, "", false},
     {"stream", &kStreamPage, 3, "", false},
@@ -206,6 +209,69 @@ TEST(Gallery, TheBuiltProgramStartsOnThePageNamedOnItsCommandLine) {
     for (const int y : {4, 200, 340}) {
         EXPECT_EQ(picture.At(40, kPageTop + y) & 0xF8FCF8, day.At(40, y) & 0xF8FCF8) << y;
     }
+}
+
+// The image pack page: cards loaded from the pack built at build time.
+class PackPage : public ::testing::Test {
+  protected:
+    // The inside of a card drawn at (x, y), clear of its keyed corners.
+    static std::vector<std::uint32_t> CardAt(const test::Picture& screen, int x, int y) {
+        std::vector<std::uint32_t> inside;
+        for (int row = y + 8; row < y + 88; ++row) {
+            for (int column = x + 8; column < x + 64; ++column)
+                inside.push_back(screen.At(column, row));
+        }
+        return inside;
+    }
+    static constexpr int kRowTop = 36, kSwappedTop = 214;  // screen rows
+    static int CardLeft(int card) { return 20 + card * 96; }
+};
+
+TEST_F(PackPage, SwapPackPutsTheNextCardIntoTheSameObjectEverySecond) {
+    StartGallery(kPackPage);
+    test::RunFrames(5);
+    test::Picture screen = test::PictureOf(*ymDraw::backSurface);
+    const auto sun = CardAt(screen, CardLeft(0), kRowTop);
+    const auto moon = CardAt(screen, CardLeft(1), kRowTop);
+    ASSERT_NE(sun, moon);
+    EXPECT_EQ(CardAt(screen, 20, kSwappedTop), sun);
+    const int objects =
+        std::count_if(std::begin(ymDraw::ImageObjects), std::end(ymDraw::ImageObjects),
+                      [](const auto& o) { return o.surface != nullptr; });
+    test::RunFrames(60);
+    screen = test::PictureOf(*ymDraw::backSurface);
+    EXPECT_EQ(CardAt(screen, 20, kSwappedTop), moon);
+    EXPECT_EQ(std::count_if(std::begin(ymDraw::ImageObjects), std::end(ymDraw::ImageObjects),
+                            [](const auto& o) { return o.surface != nullptr; }),
+              objects)
+        << "SwapPack took another slot";
+    EXPECT_EQ(test::MessageBoxes(), std::vector<std::string>{});
+}
+
+TEST_F(PackPage, XLosesTheCardsSurfacesAndTheRestoreBringsThemBackFromThePack) {
+    StartGallery(kPackPage, "10 key x\n");
+    test::RunFrames(5);
+    const test::Picture before = test::PictureOf(*ymDraw::backSurface);
+    int cards = 0;
+    for (const auto& object : ymDraw::ImageObjects) {
+        if (object.fromPack != 0) {
+            ++cards;
+            EXPECT_TRUE(object.surface->videoMemory) << "the loss would not touch " << object.name;
+        }
+    }
+    EXPECT_EQ(cards, 5);
+    test::RunFrames(10);
+    const test::Picture after = test::PictureOf(*ymDraw::backSurface);
+    for (int card = 0; card < 4; ++card) {
+        EXPECT_EQ(CardAt(after, CardLeft(card), kRowTop), CardAt(before, CardLeft(card), kRowTop))
+            << "card " << card;
+    }
+    for (const auto& object : ymDraw::ImageObjects) {
+        if (object.surface != nullptr) {
+            EXPECT_FALSE(object.surface->lost) << object.name;
+        }
+    }
+    EXPECT_EQ(test::MessageBoxes(), std::vector<std::string>{});
 }
 
 // The sound page: keys play the bell and the tone; pan, volume and

@@ -2,8 +2,10 @@
 // mirror mode looks different), one landscape by day and by night (the
 // transition's two screens and the raster effects' strips), a 64 x 48 tile,
 // the ten-frame transition pattern, the tall picture of the scrolling
-// background and the tunnel's bricks. Black is the colour key everywhere.
+// background, the tunnel's bricks and the image pack's four cards. Black is
+// the colour key everywhere.
 #include <cmath>
+#include <string>
 
 #include "tools/assets/pictures.h"
 #include "tools/assets/style.h"
@@ -174,6 +176,39 @@ Canvas Sky() {
     return canvas;
 }
 
+// One of the image pack's four cards, 72 x 96: a rounded card in its own
+// colour with its sign (0 sun, 1 moon, 2 leaf, 3 drop) in the middle. The
+// corners outside the card are black, the colour key.
+Canvas Card(int sign) {
+    constexpr Rgb kFaces[] = {kYellowPale, kLavender, kMintPale, kSkyPale};
+    Canvas canvas(72, 96);
+    canvas.Paint(RoundedBox(1, 1, 71, 95, 8), Solid(kFaces[sign]), kInk, kLine);
+    switch (sign) {
+        case 0:
+            for (int ray = 0; ray < 8; ++ray) {
+                canvas.Paint(Rotate(Capsule(36, 22, 36, 30, 2.5f), 36, 48, ray * 45.0f),
+                             Solid(kOrange));
+            }
+            canvas.Paint(Circle(36, 48, 14), Solid(kYellow), kInk, kThinLine);
+            break;
+        case 1:
+            canvas.Paint(Subtract(Circle(36, 48, 22), Circle(46, 40, 19)), Solid(kYellow), kInk,
+                         kThinLine);
+            break;
+        case 2:
+            canvas.Paint(Rotate(Ellipse(36, 48, 13, 28), 36, 48, 30.0f), Solid(kMint), kInk,
+                         kThinLine);
+            canvas.Paint(Capsule(24, 68, 48, 28, 1.2f), Solid(kInk));
+            break;
+        default:
+            canvas.Paint(Union(Circle(36, 56, 16), Polygon({{22, 50}, {36, 22}, {50, 50}})),
+                         Solid(kSky), kInk, kThinLine);
+            canvas.Paint(Circle(30, 58, 4), Solid(kWhite));
+            break;
+    }
+    return canvas;
+}
+
 }  // namespace
 
 std::vector<Picture> GalleryPictures(TextStamper&) {
@@ -185,6 +220,12 @@ std::vector<Picture> GalleryPictures(TextStamper&) {
     pictures.push_back({"gal_wipe.bmp", Wipe()});
     pictures.push_back({"gal_sky.bmp", Sky()});
     pictures.push_back({"gal_bricks.bmp", Bricks()});
+    // The image pack's members, in a directory of their own.
+    const char* const kCards[] = {"sun", "moon", "leaf", "drop"};
+    for (int sign = 0; sign < 4; ++sign) {
+        pictures.push_back(
+            {std::string("gallery_pictures/gal_") + kCards[sign] + ".bmp", Card(sign)});
+    }
     return pictures;
 }
 

@@ -4,6 +4,7 @@
 //   asset_generator OUTPUT_DIRECTORY [game|gallery|example]   (game when none is named)
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -39,6 +40,12 @@ constexpr AssetSet kSets[] = {
     {"example", assets::ExamplePictures, assets::ExampleSounds, nullptr},
 };
 
+// A file may lie in a directory of its own (a pack's members do).
+void MakeParentDirectory(const std::string& file) {
+    std::error_code ignored;  // a directory that cannot be made fails the write
+    std::filesystem::create_directories(std::filesystem::path(file).parent_path(), ignored);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -61,6 +68,7 @@ int main(int argc, char** argv) {
 
     int failures = 0;
     for (const assets::Picture& picture : set->pictures(text)) {
+        MakeParentDirectory(directory + picture.file);
         if (!assets::WriteBmp(directory + picture.file, picture.canvas)) {
             std::fprintf(stderr, "asset generator: cannot write %s%s\n", directory.c_str(),
                          picture.file.c_str());
@@ -68,6 +76,7 @@ int main(int argc, char** argv) {
         }
     }
     for (const assets::SoundFile& sound : set->sounds()) {
+        MakeParentDirectory(directory + sound.file);
         if (!assets::WriteWave(directory + sound.file, sound.sound.samples,
                                sound.sound.sampleRate)) {
             std::fprintf(stderr, "asset generator: cannot write %s%s\n", directory.c_str(),

@@ -25,7 +25,9 @@ std::vector<Picture> MochiPictures(TextStamper& text);
 std::vector<Picture> EndPictures(TextStamper& text);
 
 // The gallery's (ym-gallery): "gal_sprite.bmp", "gal_day.bmp", "gal_night.bmp",
-// "gal_tile.bmp", "gal_wipe.bmp", "gal_sky.bmp", "gal_bricks.bmp".
+// "gal_tile.bmp", "gal_wipe.bmp", "gal_sky.bmp", "gal_bricks.bmp", and the
+// image pack's cards in "gallery_pictures/": "gal_sun.bmp", "gal_moon.bmp",
+// "gal_leaf.bmp", "gal_drop.bmp".
 std::vector<Picture> GalleryPictures(TextStamper& text);
 // The example game's (examples/): "ex_meadow.bmp", "ex_net.bmp", "ex_firefly.bmp".
 std::vector<Picture> ExamplePictures(TextStamper& text);
