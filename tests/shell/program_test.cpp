@@ -59,6 +59,22 @@ TEST(Program, WithoutADisplayThePlayerHostSaysSoAndFails) {
     EXPECT_NE(run.stderrText.find("YM_HOST=headless"), std::string::npos) << run.stderrText;
 }
 
+// Without XDG_RUNTIME_DIR the Wayland library has its own complaint to make;
+// the player gets one line, ours, whatever is set or not.
+TEST(Program, WithoutADisplayTheOnlyLineIsOurs) {
+    const std::vector<std::vector<std::string>> environments = {
+        {"YM_HOST=sdl", "DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER"},
+        {"YM_HOST=sdl", "DISPLAY=", "WAYLAND_DISPLAY=", "XDG_RUNTIME_DIR=", "SDL_VIDEODRIVER"},
+    };
+    for (const std::vector<std::string>& environment : environments) {
+        const test::RunResult run = test::RunQuorvel("1 key esc\n", environment);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.stderrText,
+                  "quorvel: no display could be reached (is DISPLAY set?); run with "
+                  "YM_HOST=headless to play without one\n");
+    }
+}
+
 // A frame the run can never reach would keep it going for ever, busy or
 // idle; a frame past 64 bits used to be taken as the largest one.
 TEST(Program, AFramePastTheLastStopsTheRunNamingItsLine) {
