@@ -49,7 +49,7 @@ TEST(InputScript, BadLinesAreRefusedWithTheirNumberAndLeaveNoEvents) {
 }
 
 TEST(InputScript, APressAtTheLastFrameIsReleasedOneFrameAfterIt) {
-    for (const char* press : {"key esc", "click", "click 5 5"}) {
+    for (const char* press : {"key esc", "click", "click 5 5", "joy-button a 1"}) {
         SCOPED_TRACE(press);
         headless::ScriptError error;
         ASSERT_TRUE(headless::ParseInputScript("1000000 " + std::string(press) + "\n", &error))
