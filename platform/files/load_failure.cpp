@@ -2,31 +2,27 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <iterator>
 
 #include "platform/text_encoding.h"
 
 namespace platform {
 
 const char* LoadFailureText(LoadFailure why) {
-    switch (why) {
-        case LoadFailure::kNone:
-            return "no failure";
-        case LoadFailure::kMissing:
-            return "the file is missing";
-        case LoadFailure::kUnreadable:
-            return "the file cannot be read";
-        case LoadFailure::kTruncated:
-            return "the file is truncated";
-        case LoadFailure::kUnsupported:
-            return "unsupported format";
-        case LoadFailure::kDamaged:
-            return "the file is damaged";
-        case LoadFailure::kTooLarge:
-            return "too large";
-        case LoadFailure::kPathTooLong:
-            return "the path is too long";
-    }
-    return "unknown failure";
+    // In the order of the enumeration.
+    static const char* const kTexts[] = {
+        "no failure",
+        "the file is missing",
+        "the file cannot be read",
+        "the file is truncated",
+        "unsupported format",
+        "the file is damaged",
+        "too large",
+        "the path is too long",
+    };
+    static_assert(std::size(kTexts) == static_cast<std::size_t>(LoadFailure::kPathTooLong) + 1);
+    const auto index = static_cast<std::size_t>(why);
+    return index < std::size(kTexts) ? kTexts[index] : "unknown failure";
 }
 
 LoadFailure OpenFailure(int error) {

@@ -163,6 +163,27 @@ std::uint64_t ParseFrame(const std::string& word, int line) {
     return frame;
 }
 
+// The mouse button commands, each with an optional position; `click` is a
+// left press that is released a frame later.
+bool ButtonOp(const std::string& command, Op* op) {
+    static const struct {
+        const char* name;
+        Op op;
+    } kButtons[] = {
+        {"left-down", Op::LeftDown},     {"left-up", Op::LeftUp},
+        {"right-down", Op::RightDown},   {"right-up", Op::RightUp},
+        {"left-double", Op::LeftDouble}, {"right-double", Op::RightDouble},
+        {"click", Op::LeftDown},
+    };
+    for (const auto& button : kButtons) {
+        if (command == button.name) {
+            *op = button.op;
+            return true;
+        }
+    }
+    return false;
+}
+
 // A press: the event now, and its release (`up`) one frame later.
 void AddPress(std::vector<Event>& out, const Event& down, Op up) {
     out.push_back(down);
@@ -203,29 +224,10 @@ void ParseLine(std::string text, int line, std::vector<Event>& out, std::deque<b
         e.op = Op::Move;
         e.a = ParseInt(words, line, "x");
         e.b = ParseInt(words, line, "y");
-    } else if (command == "left-down") {
-        e.op = Op::LeftDown;
+    } else if (ButtonOp(command, &e.op)) {
         position();
-    } else if (command == "left-up") {
-        e.op = Op::LeftUp;
-        position();
-    } else if (command == "right-down") {
-        e.op = Op::RightDown;
-        position();
-    } else if (command == "right-up") {
-        e.op = Op::RightUp;
-        position();
-    } else if (command == "click") {
-        e.op = Op::LeftDown;
-        position();
-        press = true;
+        press = command == "click";
         release = Op::LeftUp;
-    } else if (command == "left-double") {
-        e.op = Op::LeftDouble;
-        position();
-    } else if (command == "right-double") {
-        e.op = Op::RightDouble;
-        position();
     } else if (command == "activate") {
         e.op = Op::Activate;
     } else if (command == "deactivate") {
