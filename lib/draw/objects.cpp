@@ -23,7 +23,29 @@ constexpr char kTooLong[] = "ファイル名またはリソース名が長すぎ
 constexpr char kTooMany[] = "オブジェクト数が多過ぎます";
 constexpr char kUnreadable[] = "BMPファイルを読み込めません";
 
-// First free slot among 4 to 1023, or 0.
+// Loads the file behind `name` (in the program's directory) into the slot.
+// The box the caller shows has one text for every failure, so the file and
+// the reason are named on standard error first.
+bool LoadIntoSlot(ImageObject& object, const char* name, int memoryMode, const char* operation) {
+    char path[256];
+    if (!ymSystem::ProgramFilePath(path, sizeof path, name)) {
+        platform::ReportLoadFailure(operation, name, platform::LoadFailure::kPathTooLong);
+        return false;
+    }
+    platform::LoadFailure why = platform::LoadFailure::kNone;
+    object.surface = LoadBitmapSurface(path, &object.width, &object.height, memoryMode, &why);
+    // There are no module resources to fall back on here: a file that cannot
+    // be loaded is the end of it.
+    if (object.surface == nullptr) {
+        platform::ReportLoadFailure(operation, path, why);
+        return false;
+    }
+    ApplyLoadColorKey(object);
+    return true;
+}
+
+}  // namespace
+
 int FindFreeSlot() {
     for (int slot = kFirstLoadSlot; slot < kObjectSlots; ++slot) {
         if (ImageObjects[slot].name[0] == '\0') return slot;
@@ -47,28 +69,19 @@ void ApplyLoadColorKey(ImageObject& object) {
     }
 }
 
-// Loads the file behind `name` (in the program's directory) into the slot.
-// The box the caller shows has one text for every failure, so the file and
-// the reason are named on standard error first.
-bool LoadIntoSlot(ImageObject& object, const char* name, int memoryMode, const char* operation) {
-    char path[256];
-    if (!ymSystem::ProgramFilePath(path, sizeof path, name)) {
-        platform::ReportLoadFailure(operation, name, platform::LoadFailure::kPathTooLong);
-        return false;
-    }
-    platform::LoadFailure why = platform::LoadFailure::kNone;
-    object.surface = LoadBitmapSurface(path, &object.width, &object.height, memoryMode, &why);
-    // There are no module resources to fall back on here: a file that cannot
-    // be loaded is the end of it.
+bool MakeObjectSurface(ImageObject& object, int width, int height, int memoryMode,
+                       const char* operation) {
+    // The record keeps 16-bit sizes; larger surfaces are refused by the display.
+    object.width = static_cast<std::uint16_t>(width);
+    object.height = static_cast<std::uint16_t>(height);
+    object.surface = dd::CreateSurface(width, height, ObjectCaps(memoryMode));
     if (object.surface == nullptr) {
-        platform::ReportLoadFailure(operation, path, why);
+        ymSystem::Error(operation, "スプライトを作成できません", dd::DDERR_OUTOFMEMORY);
         return false;
     }
     ApplyLoadColorKey(object);
     return true;
 }
-
-}  // namespace
 
 void ClearSlot(ImageObject& object) {
     object.surface = nullptr;
@@ -125,15 +138,8 @@ int CreateObject(int width, int height, int memoryMode) {
     if (slot == 0) return ymSystem::Error(kOperation, kTooMany, 0);
     ImageObject& object = ImageObjects[slot];
     TakeSlot(object, "*");
-    // The record keeps 16-bit sizes; larger surfaces are refused by the display.
-    object.width = static_cast<std::uint16_t>(width);
-    object.height = static_cast<std::uint16_t>(height);
-    object.surface = dd::CreateSurface(width, height, ObjectCaps(memoryMode));
-    if (object.surface == nullptr) {
-        return ymSystem::Error(kOperation, "スプライトを作成できません", dd::DDERR_OUTOFMEMORY);
-    }
-    ApplyLoadColorKey(object);
-    return slot;
+    // On failure the slot keeps its name and no surface: it stays taken.
+    return MakeObjectSurface(object, width, height, memoryMode, kOperation) ? slot : 0;
 }
 
 int SwapObject(const char* name, int slot, int memoryMode) {

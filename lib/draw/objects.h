@@ -34,6 +34,19 @@ inline bool ValidSlot(int slot) {
 // Empties one slot's record (no surface, empty name, reload mode 2).
 void ClearSlot(ImageObject& object);
 
+// Internal operations shared with the image packs.
+// First free slot among 4 to 1023, or 0.
+int FindFreeSlot();
+// Names the slot (taking it), from a file, reload mode 2.
+void TakeSlot(ImageObject& object, const char* name);
+// Gives the object the load colour key (keyColor, or its top-left pixel).
+void ApplyLoadColorKey(ImageObject& object);
+// A new blank surface of width × height for the memory mode, with the load
+// colour key, into the object (its name untouched). Reports "スプライトを作成
+// できません" under `operation` and returns false when it cannot be made.
+bool MakeObjectSurface(ImageObject& object, int width, int height, int memoryMode,
+                       const char* operation);
+
 // Internal operations shared with screen set-up and the image packs.
 // Surface caps for an object memory mode: 2 lets the display place it.
 std::uint32_t ObjectCaps(int memoryMode);

@@ -11,6 +11,7 @@
 #include <sstream>
 #include <vector>
 
+#include "platform/display/surface.h"
 #include "platform/host/headless/headless_joystick.h"
 #include "platform/host/headless/headless_pointer.h"
 #include "platform/host/headless/virtual_clock.h"
@@ -41,7 +42,8 @@ enum class Op {
     PadPull,
     PadStick,
     PadDown,
-    PadUp
+    PadUp,
+    LoseSurfaces
 };
 
 struct Event {
@@ -241,6 +243,8 @@ void ParseLine(std::string text, int line, std::vector<Event>& out, std::deque<b
     } else if (command == "shot") {
         e.op = Op::Shot;
         if (!(words >> e.text)) Fail(line, "missing file name");
+    } else if (command == "lose-surfaces") {
+        e.op = Op::LoseSurfaces;
     } else if (command == "answer") {
         e.op = Op::Answer;
         std::string answer;
@@ -403,6 +407,9 @@ void Apply(const Event& e) {
         case Op::PadDown:
         case Op::PadUp:
             SetPadButton(e.pad, e.a, e.op == Op::PadDown);
+            break;
+        case Op::LoseSurfaces:
+            display::LoseVideoSurfaces();
             break;
     }
 }

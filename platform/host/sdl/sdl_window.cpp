@@ -47,6 +47,10 @@ void Deliver(const SDL_Event& e) {
             }
             break;
         }
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            RendererReset(e.type == SDL_RENDER_DEVICE_RESET);
+            break;
         case SDL_MOUSEMOTION:
             input::MouseMove(e.motion.x, e.motion.y);
             break;
