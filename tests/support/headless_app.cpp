@@ -1,6 +1,7 @@
 #include "support/headless_app.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -93,6 +94,9 @@ RunResult RunProgramBinary(const std::string& name, const std::string& script,
         setenv("YM_LOCK_DIR", dir.c_str(), 1);
         for (const std::string& entry : environment) putenv(const_cast<char*>(entry.c_str()));
         if (std::freopen((base + ".stderr").c_str(), "w", stderr) == nullptr) _exit(126);
+        // A run that hangs fails its test instead of holding it up: the
+        // alarm outlives exec and ends the program.
+        alarm(kRunSecondsLimit);
         std::vector<char*> argv{const_cast<char*>(exe.c_str())};
         for (const std::string& argument : arguments)
             argv.push_back(const_cast<char*>(argument.c_str()));
@@ -101,7 +105,9 @@ RunResult RunProgramBinary(const std::string& name, const std::string& script,
         _exit(127);
     }
     int status = 0;
-    waitpid(child, &status, 0);
+    rusage usage{};
+    wait4(child, &status, 0, &usage);
+    result.peakRssKb = usage.ru_maxrss;
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     std::ifstream err(base + ".stderr");
     std::stringstream text;

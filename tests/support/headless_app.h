@@ -39,10 +39,15 @@ std::string Utf8(const char* cp932);
 struct RunResult {
     int exitCode = -1;
     std::string stderrText;
+    long peakRssKb = 0;  // the program's largest resident memory
 };
 
+// A run still going after kRunSecondsLimit is stopped by SIGALRM (exit code
+// 128 + 14).
+inline constexpr unsigned kRunSecondsLimit = 120;
 // Runs the built program build/bin/NAME headless with the given script, extra
-// environment ("NAME=value" entries) and arguments; waits for it to end.
+// environment ("NAME=value" entries; a bare "NAME" removes the variable) and
+// arguments; waits for it to end.
 RunResult RunProgramBinary(const std::string& name, const std::string& script,
                            const std::vector<std::string>& environment = {},
                            const std::vector<std::string>& arguments = {});
