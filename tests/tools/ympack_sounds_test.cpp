@@ -243,8 +243,10 @@ TEST(YmpackSounds, AMemberComesOutAsExactlyItsRecordAndSamples) {
                             "record other than PCM's"),
               std::string::npos)
         << told.err;
-    EXPECT_EQ(Ympack({"extract", "reversed.pak", "b.wav", "b.wav"}).exitCode, 0);
-    ExpectRefused({"extract", "reversed.pak", "a.wav", "x.wav"}, 1, "reversed.pak: damaged");
+    EXPECT_EQ(Ympack({"extract", "--kind", "sounds", "reversed.pak", "b.wav", "b.wav"}).exitCode,
+              0);
+    ExpectRefused({"extract", "--kind", "sounds", "reversed.pak", "a.wav", "x.wav"}, 1,
+                  "reversed.pak: damaged at byte 0: a member passed over");
     EXPECT_FALSE(fs::exists(At("x.wav")));
 }
 

@@ -204,7 +204,7 @@ TEST(Ympack, TheCallersSettingsForTheGameDoNotReachTheTool) {
 // no member to extract, whichever kind is named or none.
 TEST(Ympack, APackOfNoBytesHasNoMembers) {
     std::ofstream(At("nothing.pak"));
-    for (const std::vector<std::string> kind :
+    for (const std::vector<std::string>& kind :
          {std::vector<std::string>{}, {"--kind", "images"}, {"--kind", "sounds"}}) {
         std::vector<std::string> list = {"list"};
         list.insert(list.end(), kind.begin(), kind.end());
