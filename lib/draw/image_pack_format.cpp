@@ -22,6 +22,8 @@ bool PackInputFromFile(std::FILE* file, PackInput* input) {
 
 bool ReadPackBytes(PackInput& input, std::uint8_t* out, std::size_t n) {
     if (n > input.size - input.at) return false;
+    // A member of 0 x 0 pixels has no bytes to read, and no buffer either.
+    if (n == 0) return true;
     if (input.file != nullptr) {
         // The file may have shrunk since its size was taken.
         if (std::fread(out, 1, n, input.file) != n) {

@@ -6,6 +6,7 @@
 
 #include "lib/draw/draw_state.h"
 #include "platform/display/surface.h"
+#include "platform/files/load_failure.h"
 
 namespace ymDraw {
 
@@ -49,8 +50,11 @@ bool MakeObjectSurface(ImageObject& object, int width, int height, int memoryMod
 // Internal operations shared with screen set-up and the image packs.
 // Surface caps for an object memory mode: 2 lets the display place it.
 std::uint32_t ObjectCaps(int memoryMode);
+// Loads a BMP file into a new surface of its size; nullptr, and the reason in
+// `why` when given, when it cannot.
 platform::display::Surface* LoadBitmapSurface(const char* path, std::uint16_t* width,
-                                              std::uint16_t* height, int memoryMode);
+                                              std::uint16_t* height, int memoryMode,
+                                              platform::LoadFailure* why = nullptr);
 // The surface's pixel value for a 0x00BBGGRR colour (-1: its top-left pixel);
 // -1 (all bits) when the surface cannot be locked.
 std::uint32_t MatchColor(platform::display::Surface* surface, std::int32_t color);
