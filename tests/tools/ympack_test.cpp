@@ -14,20 +14,18 @@
 #include "assets/asset_files.h"
 #include "lib/draw/image_pack_format.h"
 #include "platform/gdi/bitmap.h"
-#include "support/run_program.h"
 #include "support/temp_dir.h"
+#include "ympack_run.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-test::ProgramRun Ympack(const std::vector<std::string>& arguments) {
-    return test::RunProgram("ympack", arguments, test::TempDir());
-}
-
-std::string At(const std::string& name) {
-    return test::TempDir() + "/" + name;
-}
+using ympack_test::At;
+using ympack_test::Entries;
+using ympack_test::ExpectRefused;
+using ympack_test::Lines;
+using ympack_test::Refusal;
+using ympack_test::Ympack;
 
 // A directory of copies of the game's pictures, as a user would point at.
 std::string GamePictures() {
@@ -40,50 +38,22 @@ std::string GamePictures() {
     return dir;
 }
 
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
-
-// A run that must end with `status`, say `message` on standard error and
-// print nothing else.
-test::ProgramRun ExpectRefused(const std::vector<std::string>& arguments, int status,
-                               const char* message) {
-    const test::ProgramRun run = Ympack(arguments);
-    EXPECT_EQ(run.exitCode, status) << message;
-    EXPECT_NE(run.err.find(message), std::string::npos) << run.err;
-    EXPECT_EQ(run.out, "") << message;
-    return run;
-}
-
-struct Refusal {
-    std::vector<std::string> arguments;
-    const char* message;
-};
-
-// Everything in a directory, to see that nothing was left behind.
-std::vector<std::string> Entries(const std::string& dir) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(dir)) names.push_back(entry.path().filename());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 TEST(Ympack, HelpAndWrongArguments) {
     const test::ProgramRun help = Ympack({"--help"});
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_NE(help.out.find("ympack images PACK DIR"), std::string::npos) << help.out;
+    EXPECT_NE(help.out.find("ympack sounds PACK DIR"), std::string::npos) << help.out;
+    EXPECT_NE(help.out.find("KIND is images sounds;"), std::string::npos) << help.out;
     EXPECT_NE(help.out.find("ympack list [--kind KIND] PACK"), std::string::npos);
     EXPECT_NE(help.out.find("ympack extract [--kind KIND] PACK MEMBER OUT"), std::string::npos);
     const Refusal cases[] = {
         {{}, "no command"},
         {{"frobnicate"}, "unknown command frobnicate"},
         {{"images", "only.pak"}, "images: wants PACK DIR"},
+        {{"sounds", "a.pak", "dir", "more"}, "sounds: wants PACK DIR"},
         {{"list"}, "list: wrong number of arguments"},
         {{"extract", "a.pak", "A.BMP"}, "extract: wrong number of arguments"},
-        {{"list", "--kind", "sounds", "a.pak"}, "no pack kind sounds"},
+        {{"list", "--kind", "music", "a.pak"}, "no pack kind music"},
         {{"list", "--kind"}, "--kind needs a KIND"},
     };
     for (const Refusal& c : cases) {
@@ -186,15 +156,11 @@ TEST(Ympack, DamagedPacksAndMissingMembersAreRefused) {
     GamePictures();
     ASSERT_EQ(Ympack({"images", "whole.pak", "pictures"}).exitCode, 0);
     // The same pack cut in the middle of its third member's pixels.
-    const std::vector<std::uint8_t> whole = [] {
-        std::ifstream in(At("whole.pak"), std::ios::binary);
-        return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {});
-    }();
+    const std::vector<std::uint8_t> whole = ympack_test::ReadBytes(At("whole.pak"));
     const std::size_t third =
         (4 + 11 + 170 * 200 * 2) + (4 + 12 + 170 * 200 * 2);  // AINOTE, AINOTE2
     const std::size_t cut = third + 4 + 9 + 1000;
-    std::ofstream(At("cut.pak"), std::ios::binary)
-        .write(reinterpret_cast<const char*>(whole.data()), static_cast<std::streamsize>(cut));
+    ympack_test::WriteBytes(At("cut.pak"), {whole.begin(), whole.begin() + cut});
 
     const test::ProgramRun guessed = Ympack({"list", "cut.pak"});
     EXPECT_EQ(guessed.exitCode, 1);
@@ -234,11 +200,25 @@ TEST(Ympack, TheCallersSettingsForTheGameDoNotReachTheTool) {
     EXPECT_EQ(out.exitCode, 0) << out.err;
 }
 
+// A file of no bytes is an empty pack of either kind: nothing to list and
+// no member to extract, whichever kind is named or none.
 TEST(Ympack, APackOfNoBytesHasNoMembers) {
     std::ofstream(At("nothing.pak"));
-    const test::ProgramRun run = Ympack({"list", "nothing.pak"});
-    EXPECT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(run.out, "");
+    for (const std::vector<std::string>& kind :
+         {std::vector<std::string>{}, {"--kind", "images"}, {"--kind", "sounds"}}) {
+        std::vector<std::string> list = {"list"};
+        list.insert(list.end(), kind.begin(), kind.end());
+        list.push_back("nothing.pak");
+        const test::ProgramRun run = Ympack(list);
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(run.out + run.err, "");
+
+        std::vector<std::string> extract = {"extract"};
+        extract.insert(extract.end(), kind.begin(), kind.end());
+        extract.insert(extract.end(), {"nothing.pak", "a.wav", "out.wav"});
+        ExpectRefused(extract, 1, "nothing.pak: has no member A.WAV");
+        EXPECT_FALSE(fs::exists(At("out.wav")));
+    }
 }
 
 }  // namespace

@@ -10,9 +10,8 @@
 #include "lib/draw/image_pack_format.h"
 #include "lib/draw/image_packs.h"
 #include "lib/draw/objects.h"
-#include "platform/files/directory_search.h"
 #include "platform/gdi/bmp_write.h"
-#include "platform/text_encoding.h"
+#include "tools/ympack/pack_build.h"
 #include "tools/ympack/pack_kinds.h"
 #include "tools/ympack/tool_support.h"
 
@@ -20,9 +19,6 @@ namespace ympack {
 namespace {
 
 namespace fs = std::filesystem;
-
-// The library keeps paths in 256-byte buffers.
-constexpr std::size_t kMaxLibraryPath = 255;
 
 // An image pack opened for reading with the library's reader.
 struct PackFile {
@@ -42,12 +38,6 @@ struct PackFile {
     PackFile(const PackFile&) = delete;
     PackFile& operator=(const PackFile&) = delete;
 };
-
-std::string Upper(const std::string& name) {
-    std::string upper = name;
-    platform::UpperCaseCp932(upper.data());
-    return upper;
-}
 
 // Hands every member's header to `visit`, in order, until the end of the
 // pack; false with `problem` at the damage or when it cannot be read.
@@ -88,56 +78,33 @@ int List(const std::string& pack) {
     return whole ? kDone : Fail(pack + ": " + problem);
 }
 
+bool MemberNames(const std::string& pack, std::vector<std::string>* names, std::string* problem) {
+    return WalkMembers(pack, problem,
+                       [&](const ymDraw::ImagePackMember& m) { names->push_back(m.name); });
+}
+
+int ConvertDirectory(const char* pack) {
+    return ymDraw::Convert(pack, "", 1);
+}
+
+// A picture the library cannot read stops the build: a pack without it
+// would fail the program that loads it.
+bool RefuseUnreadable(const std::string& file, const std::string&) {
+    Fail(file + ": not a BMP picture the library can read");
+    return false;
+}
+
+const PackBuilder kBuilder = {
+    .pattern = "*.BMP",
+    .ending = ".bmp",
+    .maxName = ymDraw::kMaxObjectName,
+    .convert = ConvertDirectory,
+    .members = MemberNames,
+    .leftOut = RefuseUnreadable,
+};
+
 int Build(const std::string& pack, const std::string& directory) {
-    const std::string folder = Canonical(directory);
-    if (folder.empty()) return kFailed;
-    if (!fs::is_directory(folder)) return Fail(directory + ": not a directory");
-    std::vector<std::string> files;
-    if (!platform::FindFiles(folder, "*.BMP", &files)) return Fail(directory + ": cannot be read");
-    if (files.empty()) return Fail(directory + ": has no .bmp files; no pack written");
-    for (const std::string& file : files) {
-        if (file.size() > ymDraw::kMaxObjectName) {
-            return Fail(directory + "/" + file + ": the library loads no file whose name is over " +
-                        std::to_string(ymDraw::kMaxObjectName) + " bytes; no pack written");
-        }
-    }
-
-    OutputFile output(pack);
-    if (!output.Ready()) return kFailed;
-    // The library writes the pack at its program directory (the pictures'
-    // directory here) followed by the name it is given.
-    const std::string written = Canonical(output.TemporaryPath());
-    if (written.empty()) return kFailed;
-    const std::string packName = fs::path(written).lexically_relative(folder).string();
-    if (folder.size() + 1 + packName.size() > kMaxLibraryPath) {
-        return Fail(pack + ": the path from " + directory + " to it is over " +
-                    std::to_string(kMaxLibraryPath) + " bytes, too long for the library");
-    }
-    if (!StartLibrary(folder)) return kFailed;
-    const int converted = ymDraw::Convert(packName.c_str(), "", 1);
-    StopLibrary();
-    if (converted != 1) return Fail(pack + ": the library could not build it; no pack written");
-
-    // Every file must have become a member, in order: the library leaves out
-    // (after saying so) a file it cannot read.
-    std::vector<std::string> members;
-    std::string problem;
-    if (!WalkMembers(output.TemporaryPath(), &problem,
-                     [&](const ymDraw::ImagePackMember& m) { members.push_back(m.name); })) {
-        return Fail(pack + ": came out " + problem + "; no pack written");
-    }
-    bool whole = true;
-    std::size_t next = 0;
-    for (const std::string& file : files) {
-        if (next < members.size() && members[next] == Upper(file)) {
-            ++next;
-        } else {
-            Fail(directory + "/" + file + ": not a BMP picture the library can read");
-            whole = false;
-        }
-    }
-    if (!whole) return Fail(pack + ": not written");
-    return output.Commit() ? kDone : kFailed;
+    return BuildPack(kBuilder, pack, directory);
 }
 
 int Extract(const std::string& pack, const std::string& member, const std::string& out) {
@@ -151,9 +118,9 @@ int Extract(const std::string& pack, const std::string& member, const std::strin
         if (file.file == nullptr) return Fail(pack + ": cannot be read");
         ymDraw::ImagePackMember found;
         const char* why = nullptr;
-        switch (ymDraw::FindImageMember(file.input, Upper(member).c_str(), &found, &why)) {
+        switch (ymDraw::FindImageMember(file.input, UpperCaseName(member).c_str(), &found, &why)) {
             case ymDraw::PackStep::End:
-                return Fail(pack + ": has no member " + Upper(member));
+                return Fail(pack + ": has no member " + UpperCaseName(member));
             case ymDraw::PackStep::Damaged:
                 return Fail(pack + ": damaged at byte " + std::to_string(found.offset) + ": " +
                             why);
@@ -181,7 +148,7 @@ int Extract(const std::string& pack, const std::string& member, const std::strin
                                                               ymDraw::ImageObjects[slot].width,
                                                               ymDraw::ImageObjects[slot].height);
     StopLibrary();
-    if (slot == 0) return Fail(pack + ": the library could not load " + Upper(member));
+    if (slot == 0) return Fail(pack + ": the library could not load " + UpperCaseName(member));
     if (!saved) return Fail(out + ": cannot be written");
     return output.Commit() ? kDone : kFailed;
 }

@@ -2,6 +2,7 @@
 // command line, through the library's own converters and readers.
 //
 //   ympack images PACK DIR                    build an image pack
+//   ympack sounds PACK DIR                    build a sound pack
 //   ympack list [--kind KIND] PACK            members and their sizes
 //   ympack extract [--kind KIND] PACK MEMBER OUT
 //
@@ -9,7 +10,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "tools/ympack/pack_kinds.h"
@@ -18,8 +21,10 @@
 namespace ympack {
 namespace {
 
+namespace fs = std::filesystem;
+
 // Every kind of pack the tool knows; each one's name is also its build command.
-const PackKind* const kPackKinds[] = {&kImagePacks};
+const PackKind* const kPackKinds[] = {&kImagePacks, &kSoundPacks};
 
 void PrintHelp(std::FILE* to) {
     std::fprintf(to, "usage: ympack COMMAND ARGUMENTS...\n\n");
@@ -59,7 +64,8 @@ const PackKind* KindNamed(const std::string& name) {
 }
 
 // The kind whose reader takes the whole file; 0 when none or several do
-// (after saying so).
+// (after saying so). A file of no bytes is an empty pack of every kind, and
+// each lists it as nothing and finds no member in it: the first kind does.
 const PackKind* KindOf(const std::string& pack) {
     std::vector<const PackKind*> fitting;
     std::string problems;
@@ -71,7 +77,10 @@ const PackKind* KindOf(const std::string& pack) {
             problems += std::string("; as ") + kind->name + ": " + problem;
         }
     }
-    if (fitting.size() == 1) return fitting[0];
+    std::error_code error;
+    if (fitting.size() == 1 || (!fitting.empty() && fs::file_size(pack, error) == 0)) {
+        return fitting[0];
+    }
     if (fitting.empty()) {
         Fail(pack + ": not a pack ympack can read" + problems);
     } else {

@@ -1,7 +1,7 @@
 // The kinds of pack ympack knows, one row each: the command that builds one
 // from a directory, how to tell a file of that kind, how to list it and how
-// to write one member out. A new kind (sound packs) is one more row in
-// kPackKinds (main.cpp) and a file like image_packs.cpp.
+// to write one member out. A new kind is one more row in kPackKinds
+// (main.cpp) and a file like image_packs.cpp or sound_packs.cpp.
 #pragma once
 
 #include <string>
@@ -22,5 +22,6 @@ struct PackKind {
 };
 
 extern const PackKind kImagePacks;
+extern const PackKind kSoundPacks;
 
 }  // namespace ympack

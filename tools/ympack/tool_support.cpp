@@ -15,6 +15,7 @@
 #include "lib/text/text.h"
 #include "platform/files/program_file.h"
 #include "platform/settings.h"
+#include "platform/text_encoding.h"
 #include "platform/window.h"
 
 namespace ympack {
@@ -52,6 +53,12 @@ bool OutputFile::Commit() {
     }
     temporary_.clear();
     return true;
+}
+
+std::string UpperCaseName(const std::string& name) {
+    std::string upper = name;
+    platform::UpperCaseCp932(upper.data());
+    return upper;
 }
 
 std::string Canonical(const std::string& path) {

@@ -2,6 +2,7 @@
 // that appear whole or not at all, and the library started headless.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace ympack {
@@ -9,6 +10,9 @@ namespace ympack {
 inline constexpr int kDone = 0;
 inline constexpr int kFailed = 1;
 inline constexpr int kWrongArguments = 2;
+
+// The library keeps paths in 256-byte buffers.
+inline constexpr std::size_t kMaxLibraryPath = 255;
 
 // "ympack: WHAT" on standard error; returns kFailed.
 int Fail(const std::string& what);
@@ -39,6 +43,10 @@ class OutputFile {
 bool StartLibrary(const std::string& directory);
 // Releases everything StartLibrary made.
 void StopLibrary();
+
+// A file name as the library stores it in a pack: single-byte letters
+// upper-cased, the second byte of a code page 932 character left alone.
+std::string UpperCaseName(const std::string& name);
 
 // The absolute, symlink-free form of an existing path; empty (after saying
 // why) when it does not exist.
