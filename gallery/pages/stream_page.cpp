@@ -1,5 +1,5 @@
-// Sound packs and streaming: the gallery's pack (made at build time by the
-// library's converter) gives an eight-second song, streamed through one
+// Sound packs and streaming: the gallery's pack (made at build time by
+// ympack, through the library's converter) gives an eight-second song, streamed through one
 // four-second ring buffer refilled two seconds at a time, and a short bell
 // loaded whole. The bars show how far the stream has read its data, where
 // the play cursor is in the ring and which half was refilled last.
