@@ -1,29 +1,58 @@
 // The captions' cost per frame: the pollen game prints its longest caption
 // twice a frame, so one print must stay well under 0.2 ms. Beside it, the
 // same print with the glyph cache defeated (every glyph rasterised again),
-// which shows what the cache saves.
+// which shows what the cache saves. Then rendered text: one 16-character
+// Japanese line at 24 pixels, smooth, plain and one typewriter frame, with
+// SDL_ttf's anti-aliased render of the same line in the same face and size
+// in this same process.
+#include <SDL_ttf.h>
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <cstring>
+#include <string>
 
+#include "lib/draw/blit.h"
 #include "lib/draw/draw_state.h"
+#include "lib/draw/objects.h"
 #include "lib/draw/screen.h"
+#include "lib/draw/tables.h"
+#include "lib/text/rendered_text.h"
 #include "lib/text/text.h"
 #include "platform/display/surface.h"
+#include "platform/gdi/font_catalog.h"
+#include "platform/text_encoding.h"
 
 namespace {
 
 const char kPollenCaption[] = "飛んでくる花粉をクリックで落とせ！鼻に入ったらゲームオーバー";
 
-// A 400 × 400 5-6-5 back surface and the font list, as screen set-up leaves them.
+namespace dd = platform::display;
+
+constexpr int kScreen = 400;
+
+dd::Surface* ScreenSizedSurface() {
+    return dd::CreateSurfaceInFormat(kScreen, kScreen, dd::DDSCAPS_SYSTEMMEMORY, dd::kFormat565);
+}
+
+// A 400 × 400 5-6-5 back surface, the font sprite and the font buffer sprite
+// (keyed on black), the pixel format, the clip window and the font list, as
+// screen set-up leaves them.
 void Setup() {
     static bool done = false;
     if (done) return;
     done = true;
     setenv("YM_HOST", "headless", 0);
-    namespace dd = platform::display;
-    ymDraw::backSurface =
-        dd::CreateSurfaceInFormat(400, 400, dd::DDSCAPS_SYSTEMMEMORY, dd::kFormat565);
+    ymDraw::backSurface = ScreenSizedSurface();
+    for (const int slot : {ymDraw::kFontSprite, ymDraw::kFontBufferSprite}) {
+        ymDraw::ImageObject& object = ymDraw::ImageObjects[slot];
+        object.surface = ScreenSizedSurface();
+        object.width = object.height = kScreen;
+        dd::SetColorKey(object.surface, 0);
+    }
+    ymDraw::screenWidth = ymDraw::screenHeight = kScreen;
+    ymDraw::SetClipWindow(0, 0, kScreen, kScreen);
+    ymDraw::AnalysePixelFormat(0xF800, 0x07E0, 0x001F, &ymDraw::ScreenPixelFormat);
     ymDraw::InitFonts();
 }
 
@@ -47,6 +76,105 @@ void BM_PrintCaptionUncached(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PrintCaptionUncached)->Unit(benchmark::kMicrosecond);
+
+// 16 full-width glyphs, 368 pixels at 24: one line on the 400-pixel screen.
+const char kLine[] = "吾輩は猫である。名前はまだ無い。";
+constexpr int kLineSize = 24;
+
+// Black text with a light shadow on a mid-grey background.
+void FillBackground() {
+    dd::Surface* back = ymDraw::backSurface;
+    for (int y = 0; y < kScreen; ++y) {
+        for (int x = 0; x < kScreen; ++x) {
+            const std::uint16_t grey = 0x8410;
+            std::memcpy(back->pixels + y * back->pitch + x * 2, &grey, 2);
+        }
+    }
+}
+
+void Ours_SmoothLine24(benchmark::State& state) {
+    Setup();
+    FillBackground();
+    ymDraw::BeginSmoothText(1, kLineSize);
+    ymDraw::SetTextColors(0x000000, 0xFFFFFF, 1);
+    ymDraw::RenderSmoothText(16, 180, kScreen, kScreen, kLine, 0);  // rasterises the glyphs
+    for (auto _ : state) {
+        ymDraw::RenderSmoothText(16, 180, kScreen, kScreen, kLine, 0);
+        benchmark::ClobberMemory();
+    }
+    ymDraw::EndSmoothText();
+    if (ymDraw::GlyphCount != 17 || ymDraw::GlyphRects[16].top != 180)
+        state.SkipWithError("the line did not fit on one row");
+}
+BENCHMARK(Ours_SmoothLine24)->Name("Ours/SmoothLine24")->Unit(benchmark::kMicrosecond);
+
+void Ours_PlainLine24(benchmark::State& state) {
+    Setup();
+    FillBackground();
+    ymDraw::BeginText(1, kLineSize, 0, 0, 0, 0);
+    ymDraw::SetTextColors(0x000000, 0xFFFFFF, 1);
+    ymDraw::RenderText(16, 180, kScreen, kScreen, kLine, 0);
+    for (auto _ : state) {
+        ymDraw::RenderText(16, 180, kScreen, kScreen, kLine, 0);
+        benchmark::ClobberMemory();
+    }
+    ymDraw::EndText();
+}
+BENCHMARK(Ours_PlainLine24)->Name("Ours/PlainLine24")->Unit(benchmark::kMicrosecond);
+
+// One typewriter frame with every glyph of the smooth line reached but the
+// text not finished: the most copies a frame makes.
+void Ours_RevealFrame24(benchmark::State& state) {
+    Setup();
+    FillBackground();
+    ymDraw::BeginSmoothText(1, kLineSize);
+    ymDraw::SetTextColors(0x000000, 0xFFFFFF, 1);
+    ymDraw::PrepareSmoothText(16, 180, kScreen, kScreen, kLine, 0);
+    ymDraw::EndSmoothText();
+    for (auto _ : state) {
+        ymDraw::ShownCount = ymDraw::GlyphCount;
+        benchmark::DoNotOptimize(ymDraw::RevealText(1000.0f));
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(Ours_RevealFrame24)->Name("Ours/RevealFrame24")->Unit(benchmark::kMicrosecond);
+
+// SDL_ttf's blended (anti-aliased) render of the same line into a new
+// surface, in the file our "標準ゴシック" resolves to, at the size whose
+// full-width advance equals ours.
+void SdlTtf_BlendedLine24(benchmark::State& state) {
+    Setup();
+    platform::gdi::FaceFile face{};
+    if (!platform::gdi::ResolveFace("標準ゴシック", 128, false, false, &face)) {
+        state.SkipWithError("no Gothic face");
+        return;
+    }
+    ymDraw::BeginText(1, kLineSize, 0, 0, 0, 0);
+    platform::gdi::SIZE advance{};
+    platform::gdi::GetTextExtentPoint32(ymDraw::TextContext.dc, "春", 2, &advance);
+    ymDraw::EndText();
+    if (TTF_Init() != 0) {
+        state.SkipWithError("TTF_Init failed");
+        return;
+    }
+    TTF_Font* font = TTF_OpenFontIndex(face.path, advance.cx, face.index);
+    if (font == nullptr) {
+        state.SkipWithError("TTF_OpenFont failed");
+        TTF_Quit();
+        return;
+    }
+    const std::string utf8 = platform::Cp932ToUtf8(kLine);
+    const SDL_Color black{0, 0, 0, 255};
+    SDL_FreeSurface(TTF_RenderUTF8_Blended(font, utf8.c_str(), black));  // fills its cache
+    for (auto _ : state) {
+        SDL_Surface* line = TTF_RenderUTF8_Blended(font, utf8.c_str(), black);
+        benchmark::DoNotOptimize(line);
+        SDL_FreeSurface(line);
+    }
+    TTF_CloseFont(font);
+    TTF_Quit();
+}
+BENCHMARK(SdlTtf_BlendedLine24)->Name("SdlTtf/BlendedLine24")->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

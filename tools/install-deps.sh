@@ -7,6 +7,7 @@ packages=(
   build-essential cmake pkg-config git clang-format
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libsdl2-dev
+  libsdl2-ttf-dev  # only the text benchmark's comparison
   libfreetype-dev libfontconfig-dev fonts-ipafont-gothic fonts-ipafont-mincho
   libfluidsynth-dev fluid-soundfont-gm
   xvfb xdotool libx11-dev

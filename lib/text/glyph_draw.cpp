@@ -13,8 +13,8 @@ namespace {
 constexpr platform::COLORREF kDarkestColor = 0x101010;
 
 platform::COLORREF Visible(platform::COLORREF color) {
-    const bool dark = (color & 0xFF) < 16 && ((color >> 8) & 0xFF) < 16 &&
-                      ((color >> 16) & 0xFF) < 16;
+    const bool dark =
+        (color & 0xFF) < 16 && ((color >> 8) & 0xFF) < 16 && ((color >> 16) & 0xFF) < 16;
     return dark ? kDarkestColor : color;
 }
 

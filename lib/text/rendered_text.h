@@ -18,17 +18,17 @@ inline constexpr int kFontBufferSprite = 3;
 // the glyphs in reading order, in back-surface (= font sprite) coordinates.
 inline constexpr int kGlyphRectEntries = 3200;
 extern platform::RECT GlyphRects[kGlyphRectEntries];
-extern std::int32_t GlyphCount;    // one past the last glyph entry
-extern std::int32_t ShownCount;    // entries RevealText has reached
-extern float RevealTimer;          // seconds since the last reveal step
-extern bool TextRendered;          // a render has run since start-up
+extern std::int32_t GlyphCount;  // one past the last glyph entry
+extern std::int32_t ShownCount;  // entries RevealText has reached
+extern float RevealTimer;        // seconds since the last reveal step
+extern bool TextRendered;        // a render has run since start-up
 
 // Render flags: the low byte is extra line spacing in pixels (of the double
 // size line in the smooth variant); the rest are these bits.
 inline constexpr int kLineSpacingMask = 0x00FF;
-inline constexpr int kShadow = 0x0100;            // drawn first in the background colour
-inline constexpr int kThickenAcross = 0x0200;     // drawn again one pixel to the right
-inline constexpr int kThickenDown = 0x0400;       // drawn again one pixel lower
+inline constexpr int kShadow = 0x0100;         // drawn first in the background colour
+inline constexpr int kThickenAcross = 0x0200;  // drawn again one pixel to the right
+inline constexpr int kThickenDown = 0x0400;    // drawn again one pixel lower
 
 // Characters that may not begin a line: at the right limit they hang past
 // it instead of wrapping.

@@ -4,12 +4,12 @@
 // pixel beneath fills the share that no text pixel covers.
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 
 #include "lib/draw/blit.h"
 #include "lib/draw/objects.h"
 #include "lib/draw/screen.h"
 #include "lib/text/rendered_text.h"
+#include "lib/text/smooth_kernels.h"
 #include "platform/display/surface.h"
 
 namespace ymDraw {
@@ -18,121 +18,12 @@ namespace dd = platform::display;
 
 namespace {
 
-// Channel sums of one output pixel.
-struct Sums {
-    std::uint32_t c[3];
-};
+using smooth::Job;
+using smooth::Plane;
 
-// 16-bit pixels: three 5-bit channels at the 5-bit shifts (a 6-bit green
-// loses its lowest bit).
-struct Pixels16 {
-    static constexpr int kBytes = 2;
-    static constexpr std::uint32_t kMax = 31;
-    std::uint32_t shift[3];
-    static std::uint32_t Load(const std::uint8_t* p) {
-        std::uint16_t v;
-        std::memcpy(&v, p, 2);
-        return v;
-    }
-    static bool Empty(const std::uint8_t* p) { return Load(p) == 0; }
-    void Add(const std::uint8_t* p, Sums& s, std::uint32_t times) const {
-        const std::uint32_t v = Load(p);
-        for (int k = 0; k < 3; ++k) s.c[k] += ((v >> shift[k]) & kMax) * times;
-    }
-    void Store(std::uint8_t* p, const Sums& s) const {
-        const auto v =
-            static_cast<std::uint16_t>((s.c[0] << shift[0]) | (s.c[1] << shift[1]) | (s.c[2] << shift[2]));
-        std::memcpy(p, &v, 2);
-    }
-};
-
-// 32-bit pixels: three 8-bit channels at the channels' shifts.
-struct Pixels32 {
-    static constexpr int kBytes = 4;
-    static constexpr std::uint32_t kMax = 255;
-    std::uint32_t shift[3];
-    static std::uint32_t Load(const std::uint8_t* p) {
-        std::uint32_t v;
-        std::memcpy(&v, p, 4);
-        return v;
-    }
-    static bool Empty(const std::uint8_t* p) { return Load(p) == 0; }
-    void Add(const std::uint8_t* p, Sums& s, std::uint32_t times) const {
-        const std::uint32_t v = Load(p);
-        for (int k = 0; k < 3; ++k) s.c[k] += ((v >> shift[k]) & kMax) * times;
-    }
-    void Store(std::uint8_t* p, const Sums& s) const {
-        const std::uint32_t v = (s.c[0] << shift[0]) | (s.c[1] << shift[1]) | (s.c[2] << shift[2]);
-        std::memcpy(p, &v, 4);
-    }
-};
-
-// 3-byte pixels: the bytes in memory order are the channels.
-struct Pixels24 {
-    static constexpr int kBytes = 3;
-    static constexpr std::uint32_t kMax = 255;
-    static bool Empty(const std::uint8_t* p) { return (p[0] | p[1] | p[2]) == 0; }
-    void Add(const std::uint8_t* p, Sums& s, std::uint32_t times) const {
-        for (int k = 0; k < 3; ++k) s.c[k] += p[k] * times;
-    }
-    void Store(std::uint8_t* p, const Sums& s) const {
-        for (int k = 0; k < 3; ++k) p[k] = static_cast<std::uint8_t>(s.c[k]);
-    }
-};
-
-// A locked surface's pixels.
-struct Plane {
-    std::uint8_t* row0;
-    int pitch;
-    std::uint8_t* At(int x, int y, int bytes) const {
-        return row0 + static_cast<std::ptrdiff_t>(y) * pitch + static_cast<std::ptrdiff_t>(x) * bytes;
-    }
-};
-
-// What one reduction works on, after clipping: w × h output pixels at
-// (x, y); source centres at (left + 2i, top + 2j); source pixels read only
-// inside [areaLeft, areaRight) × [areaTop, areaBottom).
-struct Job {
-    int x, y, w, h;
-    std::int64_t left, top;
-    int areaLeft, areaTop, areaRight, areaBottom;
-};
-
-// The source pixels around a centre, inside the area: [first, last].
-struct Span {
-    int first, last;
-};
-Span Around(std::int64_t centre, int areaStart, int areaEnd) {
-    return {static_cast<int>(std::max<std::int64_t>(centre - 1, areaStart)),
-            static_cast<int>(std::min<std::int64_t>(centre + 1, areaEnd - 1))};
-}
-
-template <typename Mix>
-void Reduce(const Mix& mix, const Job& job, const Plane& source, const Plane& target,
-            const Plane& back) {
-    constexpr int B = Mix::kBytes;
-    for (int j = 0; j < job.h; ++j) {
-        const Span rows = Around(job.top + 2 * j, job.areaTop, job.areaBottom);
-        for (int i = 0; i < job.w; ++i) {
-            const Span columns = Around(job.left + 2 * i, job.areaLeft, job.areaRight);
-            Sums s = {{0, 0, 0}};
-            std::uint32_t n = 0;
-            for (int sy = rows.first; sy <= rows.last; ++sy) {
-                for (int sx = columns.first; sx <= columns.last; ++sx) {
-                    const std::uint8_t* p = source.At(sx, sy, B);
-                    if (Mix::Empty(p)) continue;
-                    mix.Add(p, s, 1);
-                    n += 1;
-                }
-            }
-            if (n == 0) continue;
-            for (std::uint32_t& c : s.c) c += Mix::kMax;
-            if (n < 8) mix.Add(back.At(job.x + i, job.y + j, B), s, 8 - n);
-            for (std::uint32_t& c : s.c) c = std::min(c >> 3, Mix::kMax);
-            mix.Store(target.At(job.x + i, job.y + j, B), s);
-        }
-    }
-}
+// The column sums the fast reduction works in: one line of the buffer at a
+// time, kept here rather than on the stack.
+smooth::ColumnSums columnSums;
 
 // Cuts the output to the clip window and to the surfaces it writes and
 // reads, and the source area to the font buffer sprite. False when nothing is
@@ -205,11 +96,13 @@ int SmoothLine(int x, int y, int left, int top, int right, int bottom) {
     // read at all.
     if (source->format.bytesPerPixel == bytes && target->format.bytesPerPixel == bytes) {
         if (bytes == 2) {
-            Reduce(Pixels16{{f.redShift5, f.greenShift5, f.blueShift5}}, job, src, dst, under);
+            const smooth::Pixels16 mix{{f.redShift5, f.greenShift5, f.blueShift5}};
+            smooth::ReduceFast16(mix, job, src, dst, under);
         } else if (bytes == 4) {
-            Reduce(Pixels32{{f.redShift, f.greenShift, f.blueShift}}, job, src, dst, under);
+            const smooth::Pixels32 mix{{f.redShift, f.greenShift, f.blueShift}};
+            smooth::ReduceFast(mix, job, src, dst, under, columnSums);
         } else {
-            Reduce(Pixels24{}, job, src, dst, under);
+            smooth::ReduceFast(smooth::Pixels24{}, job, src, dst, under, columnSums);
         }
     }
     dd::Unlock(source);

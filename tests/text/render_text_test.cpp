@@ -88,8 +88,8 @@ TEST(RenderText, AClosingCommaHangsPastTheLimitWhereAnyOtherGlyphWraps) {
     const int right = 3 * w + w / 2;  // room for three glyphs and a half
     ymDraw::RenderText(0, 0, right, 390, "あいう、えお", 0);
     EXPECT_EQ(Glyphs(), (std::vector<platform::RECT>{Rect(0, 0, w, 16), Rect(w, 0, 2 * w, 16),
-                                                     Rect(2 * w, 0, 3 * w, 16),
-                                                     Rect(0, 16, w, 32), Rect(w, 16, 2 * w, 32)}));
+                                                     Rect(2 * w, 0, 3 * w, 16), Rect(0, 16, w, 32),
+                                                     Rect(w, 16, 2 * w, 32)}));
     // The comma is drawn past the limit, where it fell, without an entry.
     const test::Pixels hung = test::Read(ymDraw::ImageObjects[ymDraw::kFontSprite].surface);
     EXPECT_GT(Inked(hung, Rect(3 * w, 0, 4 * w, 16)), 0);
@@ -138,8 +138,8 @@ TEST(RenderText, ShadowAndSpacingFlagsWithASixteenPixelFont) {
     const int a = Extent("A").cx;
     ymDraw::RenderText(0, 0, 390, 390, "A\nA", 0x0105);
     // Line height 16 + 5 = 21; every glyph one pixel wider and taller.
-    EXPECT_EQ(Glyphs(), (std::vector<platform::RECT>{Rect(0, 0, a + 1, 17),
-                                                     Rect(0, 21, a + 1, 38)}));
+    EXPECT_EQ(Glyphs(),
+              (std::vector<platform::RECT>{Rect(0, 0, a + 1, 17), Rect(0, 21, a + 1, 38)}));
     ymDraw::EndText();
 }
 
@@ -262,9 +262,9 @@ TEST(RenderText, PrepareDrawsIntoTheFontSpriteOnly) {
     EXPECT_EQ(ymDraw::TextContext.autoShow, 1) << "for the next render";
     ymDraw::EndText();
     EXPECT_EQ(test::Read(ymDraw::backSurface), before);
-    EXPECT_GT(Inked(test::Read(ymDraw::ImageObjects[ymDraw::kFontSprite].surface),
-                    Rect(0, 0, 400, 400)),
-              40);
+    EXPECT_GT(
+        Inked(test::Read(ymDraw::ImageObjects[ymDraw::kFontSprite].surface), Rect(0, 0, 400, 400)),
+        40);
 }
 
 TEST(RenderText, TheTableEndCutsTheText) {

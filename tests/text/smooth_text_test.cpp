@@ -68,9 +68,9 @@ TEST(SmoothText, HalfSizeLayoutWithALineFeed) {
     OpenSmoothScope(16);
     const int a = DoubleWidth("A") / 2, b = DoubleWidth("B") / 2, d = DoubleWidth("D") / 2;
     ymDraw::RenderSmoothText(10, 20, 390, 390, "AB\nD", 0);
-    EXPECT_EQ(Glyphs(), (std::vector<Box>{{10, 20, 10 + a, 36},
-                                          {10 + a, 20, 10 + a + b, 36},
-                                          {10, 36, 10 + d, 52}}));
+    EXPECT_EQ(Glyphs(),
+              (std::vector<Box>{
+                  {10, 20, 10 + a, 36}, {10 + a, 20, 10 + a + b, 36}, {10, 36, 10 + d, 52}}));
     EXPECT_EQ(ymDraw::TextContext.dcSurface, FontBuffer()) << "the scope stays on the buffer";
     ymDraw::EndSmoothText();
 }
