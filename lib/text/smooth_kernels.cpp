@@ -51,8 +51,7 @@ inline std::uint16_t Reduced(std::uint16_t sum) {
     return v < 31 ? v : 31;
 }
 
-void MixRow(int w, Shifts s, const std::uint16_t* __restrict under,
-            std::uint16_t* __restrict out) {
+void MixRow(int w, Shifts s, const std::uint16_t* __restrict under, std::uint16_t* __restrict out) {
     for (int i = 0; i < w; ++i) {
         const auto n = static_cast<std::uint16_t>(evenN[i] + oddN[i] + evenN[i + 1]);
         const std::uint16_t share = n < 8 ? static_cast<std::uint16_t>(8 - n) : 0;

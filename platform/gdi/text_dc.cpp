@@ -54,6 +54,15 @@ void FillRect(const PixelTarget& t, Clip box, const Clip& clip, std::uint32_t pi
     }
 }
 
+// One row of a glyph on 16-bit pixels: each pixel keeps its value or takes
+// the ink, a choice rather than a branch, so the loop runs on vector lanes.
+using Lane16 = std::uint16_t __attribute__((may_alias));
+__attribute__((optimize("tree-vectorize"))) void InkRow16(Lane16* __restrict row,
+                                                          const std::uint8_t* __restrict bits,
+                                                          int count, std::uint16_t ink) {
+    for (int i = 0; i < count; ++i) row[i] = bits[i] != 0 ? ink : row[i];
+}
+
 // The glyph's bitmap with its top-left at (x, y), only its set pixels.
 void DrawGlyph(const PixelTarget& t, const Glyph& g, int x, int y, const Clip& clip,
                std::uint32_t pixel) {
@@ -62,6 +71,16 @@ void DrawGlyph(const PixelTarget& t, const Glyph& g, int x, int y, const Clip& c
     const int y1 = std::min(y + g.height, clip.bottom);
     const int x0 = std::max(x, clip.left);
     const int x1 = std::min(x + g.width, clip.right);
+    if (t.format.bytesPerPixel == 2) {
+        for (int py = y0; py < y1 && x0 < x1; ++py) {
+            auto* row =
+                reinterpret_cast<Lane16*>(t.pixels + static_cast<std::ptrdiff_t>(py) * t.pitch) +
+                x0;
+            InkRow16(row, g.bits + static_cast<std::ptrdiff_t>(py - y) * g.width + (x0 - x),
+                     x1 - x0, static_cast<std::uint16_t>(pixel));
+        }
+        return;
+    }
     for (int py = y0; py < y1; ++py) {
         const std::uint8_t* bits = g.bits + static_cast<std::ptrdiff_t>(py - y) * g.width - x;
         for (int px = x0; px < x1; ++px) {

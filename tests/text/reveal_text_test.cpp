@@ -48,7 +48,8 @@ void TypewriterScene() {
     Frame f;
     f.result = ymDraw::RevealText(0.5f);
     const test::Pixels back = test::Read(ymDraw::backSurface);
-    for (int k = 1; k < ymDraw::GlyphCount; ++k) f.shown.push_back(Shown(back, ymDraw::GlyphRects[k]));
+    for (int k = 1; k < ymDraw::GlyphCount; ++k)
+        f.shown.push_back(Shown(back, ymDraw::GlyphRects[k]));
     frames.push_back(f);
     ymDraw::Present();
 }

@@ -32,11 +32,11 @@ struct Memory {
 // Jobs that cut the source area at each edge, start outside it, or fill it.
 std::vector<sm::Job> Jobs() {
     return {
-        {0, 0, 48, 20, 0, 0, 0, 0, 96, 40},      // the whole area
-        {3, 2, 40, 17, 5, 3, 5, 3, 85, 37},      // inside, odd offsets
-        {0, 0, 30, 12, -7, -5, 0, 0, 53, 19},    // centres left of and above the area
-        {10, 5, 44, 18, 10, 6, 10, 6, 97, 41},   // running past the right and bottom
-        {0, 0, 1, 1, 95, 39, 95, 39, 97, 41},    // one pixel in the corner
+        {0, 0, 48, 20, 0, 0, 0, 0, 96, 40},       // the whole area
+        {3, 2, 40, 17, 5, 3, 5, 3, 85, 37},       // inside, odd offsets
+        {0, 0, 30, 12, -7, -5, 0, 0, 53, 19},     // centres left of and above the area
+        {10, 5, 44, 18, 10, 6, 10, 6, 97, 41},    // running past the right and bottom
+        {0, 0, 1, 1, 95, 39, 95, 39, 97, 41},     // one pixel in the corner
         {0, 0, 20, 10, 200, 200, 97, 41, 97, 41}  // nothing of the source to read
     };
 }
@@ -66,24 +66,20 @@ sm::ColumnSums sums;
 TEST(SmoothKernels, SixteenBitMatchesTheReference) {
     for (const sm::Pixels16 mix : {sm::Pixels16{{11, 6, 0}}, sm::Pixels16{{10, 5, 0}}}) {
         Compare(mix, sm::ReduceFast16);
-        Compare(mix, [](const sm::Pixels16& m, const sm::Job& j, const sm::Plane& s,
-                        const sm::Plane& t, const sm::Plane& b) {
-            sm::ReduceFast(m, j, s, t, b, sums);
-        });
+        Compare(mix,
+                [](const sm::Pixels16& m, const sm::Job& j, const sm::Plane& s, const sm::Plane& t,
+                   const sm::Plane& b) { sm::ReduceFast(m, j, s, t, b, sums); });
     }
 }
 
 TEST(SmoothKernels, TwentyFourBitMatchesTheReference) {
-    Compare(sm::Pixels24{}, [](const sm::Pixels24& m, const sm::Job& j, const sm::Plane& s,
-                               const sm::Plane& t, const sm::Plane& b) {
-        sm::ReduceFast(m, j, s, t, b, sums);
-    });
+    Compare(sm::Pixels24{},
+            [](const sm::Pixels24& m, const sm::Job& j, const sm::Plane& s, const sm::Plane& t,
+               const sm::Plane& b) { sm::ReduceFast(m, j, s, t, b, sums); });
 }
 
 TEST(SmoothKernels, ThirtyTwoBitMatchesTheReference) {
-    Compare(sm::Pixels32{{16, 8, 0}}, [](const sm::Pixels32& m, const sm::Job& j,
-                                         const sm::Plane& s, const sm::Plane& t,
-                                         const sm::Plane& b) {
-        sm::ReduceFast(m, j, s, t, b, sums);
-    });
+    Compare(sm::Pixels32{{16, 8, 0}},
+            [](const sm::Pixels32& m, const sm::Job& j, const sm::Plane& s, const sm::Plane& t,
+               const sm::Plane& b) { sm::ReduceFast(m, j, s, t, b, sums); });
 }
