@@ -19,8 +19,10 @@
 #include "lib/draw/tables.h"
 #include "lib/text/rendered_text.h"
 #include "lib/text/text.h"
+#include "lib/text/text_state.h"
 #include "platform/display/surface.h"
 #include "platform/gdi/font_catalog.h"
+#include "platform/gdi/text_dc.h"
 #include "platform/text_encoding.h"
 
 namespace {

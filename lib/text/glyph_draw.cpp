@@ -3,6 +3,7 @@
 
 #include "lib/text/rendered_text.h"
 #include "lib/text/text.h"
+#include "lib/text/text_state.h"
 
 namespace ymDraw {
 
@@ -28,6 +29,16 @@ void ApplyColorRule() {
 gdi::SIZE MeasureGlyph(const TextGlyph& glyph, const GlyphBuffer& buffer) {
     gdi::SIZE size{0, 0};
     if (!glyph.lineFeed) gdi::GetTextExtentPoint32(TextContext.dc, buffer, glyph.step, &size);
+    return size;
+}
+
+gdi::SIZE WithCopies(gdi::SIZE size, int flags, int shadowReach) {
+    if ((flags & kShadow) != 0) {
+        size.cx += shadowReach;
+        size.cy += shadowReach;
+    }
+    if ((flags & kThickenAcross) != 0) size.cx += 1;
+    if ((flags & kThickenDown) != 0) size.cy += 1;
     return size;
 }
 

@@ -20,6 +20,10 @@ void ApplyColorRule();
 // The glyph's extent in the held context's font (0 × 0 for a line feed).
 platform::gdi::SIZE MeasureGlyph(const TextGlyph& glyph, const GlyphBuffer& buffer);
 
+// An extent widened for the copies the flags ask for: the shadow adds its
+// reach both ways, each thickening one pixel its way.
+platform::gdi::SIZE WithCopies(platform::gdi::SIZE size, int flags, int shadowReach);
+
 // Draws the buffer's glyph with its top-left at (x, y): the shadow in the
 // background colour first, then the glyph and its thickening copies in the
 // text colour, as the flags ask.

@@ -1,16 +1,14 @@
 // RenderSmoothText: each line drawn at double size into the font buffer
 // sprite, then reduced into the font sprite by SmoothLine, which mixes it
 // with the back surface: anti-aliased text on any background.
-#include <cstring>
-
 #include "lib/draw/blit.h"
-#include "lib/draw/objects.h"
-#include "lib/draw/screen.h"
+#include "lib/draw/draw_state.h"
 #include "lib/text/glyph_draw.h"
 #include "lib/text/glyph_walk.h"
 #include "lib/text/render_steps.h"
 #include "lib/text/rendered_text.h"
 #include "lib/text/text.h"
+#include "lib/text/text_state.h"
 
 namespace ymDraw {
 
@@ -31,13 +29,7 @@ gdi::SIZE Extent(const TextGlyph& glyph, int flags) {
     gdi::SIZE size = MeasureGlyph(glyph, smoothGlyph);
     size.cx = (size.cx + 1) & ~1;
     size.cy = (size.cy + 1) & ~1;
-    if ((flags & kShadow) != 0) {
-        size.cx += 2;
-        size.cy += 2;
-    }
-    if ((flags & kThickenAcross) != 0) size.cx += 1;
-    if ((flags & kThickenDown) != 0) size.cy += 1;
-    return size;
+    return WithCopies(size, flags, kSmoothShadowReach);
 }
 
 // The line being built: where it lands on screen, and how much of the font
@@ -66,13 +58,9 @@ void Flush(const Line& line, int bottom, bool another) {
 void LayOut(int x, int y, int right, int bottom, const char* text, int flags) {
     const Wide baseHeight = (flags & kLineSpacingMask) + Wide{TextContext.fontHeight};
     Line line = {x, y, 0, baseHeight};
-    ApplyColorRule();
-    BeginLayout(x, y);
-    const std::size_t length = text != nullptr ? std::strlen(text) : 0;
+    const std::size_t length = BeginLayout(x, y, text);
     std::size_t i = 0;
-    while (i < length) {
-        // The table is full: the text is cut here.
-        if (GlyphCount >= kGlyphRectEntries) break;
+    while (i < length && !TableFull()) {
         const std::size_t start = i;
         const bool bufferStart = line.lineX == 0;
         const bool rowStart = bufferStart && line.penX == x;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 
 namespace ymDraw {
@@ -23,8 +24,11 @@ inline int DrawPosition(Wide v) {
     return static_cast<int>(std::clamp<Wide>(v, -kFarOut, kFarOut));
 }
 
-// Starts a render: the bounding box's top-left, no glyphs yet.
-void BeginLayout(int x, int y);
+// Starts a render: the colour rule, the bounding box's top-left, no glyphs
+// yet. Returns the text's length in bytes (0 for no text).
+std::size_t BeginLayout(int x, int y, const char* text);
+// The glyph table has no room for another entry: the text is cut there.
+bool TableFull();
 // Widens the bounding box to reach (right, bottom); it never shrinks.
 void RaiseBox(Wide right, Wide bottom);
 // Copies the bounding box from the font sprite onto the back surface at its

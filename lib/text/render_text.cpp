@@ -1,15 +1,13 @@
 // RenderText: the text laid out glyph by glyph into the font sprite, lines
 // wrapped at the right limit, and shown on the back surface.
-#include <cstring>
-
 #include "lib/draw/blit.h"
-#include "lib/draw/objects.h"
-#include "lib/draw/screen.h"
+#include "lib/draw/draw_state.h"
 #include "lib/text/glyph_draw.h"
 #include "lib/text/glyph_walk.h"
 #include "lib/text/render_steps.h"
 #include "lib/text/rendered_text.h"
 #include "lib/text/text.h"
+#include "lib/text/text_state.h"
 
 namespace ymDraw {
 
@@ -22,14 +20,7 @@ GlyphBuffer plainGlyph = {' ', ' ', '\0', '\0'};
 // The extent a glyph takes in the layout: its shadow and thickening copies
 // reach one pixel further.
 gdi::SIZE Extent(const TextGlyph& glyph, int flags) {
-    gdi::SIZE size = MeasureGlyph(glyph, plainGlyph);
-    if ((flags & kShadow) != 0) {
-        size.cx += 1;
-        size.cy += 1;
-    }
-    if ((flags & kThickenAcross) != 0) size.cx += 1;
-    if ((flags & kThickenDown) != 0) size.cy += 1;
-    return size;
+    return WithCopies(MeasureGlyph(glyph, plainGlyph), flags, kPlainShadowReach);
 }
 
 void DrawAt(Wide x, Wide y, int flags) {
@@ -39,13 +30,9 @@ void DrawAt(Wide x, Wide y, int flags) {
 void LayOut(int x, int y, int right, int bottom, const char* text, int flags) {
     Wide penX = x, penY = y;
     Wide lineHeight = (flags & kLineSpacingMask) + Wide{TextContext.fontHeight};
-    ApplyColorRule();
-    BeginLayout(x, y);
-    const std::size_t length = text != nullptr ? std::strlen(text) : 0;
+    const std::size_t length = BeginLayout(x, y, text);
     std::size_t i = 0;
-    while (i < length) {
-        // The table is full: the text is cut here.
-        if (GlyphCount >= kGlyphRectEntries) break;
+    while (i < length && !TableFull()) {
         const std::size_t start = i;
         const bool lineStart = penX == x;
         const TextGlyph glyph = ReadGlyph(text, length, &i, plainGlyph);

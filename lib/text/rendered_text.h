@@ -2,26 +2,11 @@
 // the font sprite (object 2) with optional shadow and thickening, and shown
 // at once or revealed one glyph at a time; the smooth variant draws each line
 // at double size into the font buffer sprite (object 3) and reduces it with a
-// 3 × 3 filter that mixes the text with the back surface beneath it.
+// 3 × 3 filter that mixes the text with the back surface beneath it. The
+// glyph table and the reveal state are in lib/text/text_state.h.
 #pragma once
 
-#include <cstdint>
-
-#include "platform/win_types.h"
-
 namespace ymDraw {
-
-inline constexpr int kFontSprite = 2;
-inline constexpr int kFontBufferSprite = 3;
-
-// Entry 0 is the bounding box of the whole text, entries 1 … GlyphCount − 1
-// the glyphs in reading order, in back-surface (= font sprite) coordinates.
-inline constexpr int kGlyphRectEntries = 3200;
-extern platform::RECT GlyphRects[kGlyphRectEntries];
-extern std::int32_t GlyphCount;  // one past the last glyph entry
-extern std::int32_t ShownCount;  // entries RevealText has reached
-extern float RevealTimer;        // seconds since the last reveal step
-extern bool TextRendered;        // a render has run since start-up
 
 // Render flags: the low byte is extra line spacing in pixels (of the double
 // size line in the smooth variant); the rest are these bits.

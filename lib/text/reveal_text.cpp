@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "lib/draw/blit.h"
-#include "lib/system/pacing.h"
+#include "lib/draw/draw_state.h"
+#include "lib/system/app_state.h"
 #include "lib/text/render_steps.h"
 #include "lib/text/rendered_text.h"
+#include "lib/text/text_state.h"
 
 namespace ymDraw {
 

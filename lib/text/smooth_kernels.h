@@ -24,37 +24,24 @@ inline std::uint32_t Field(Packed p, int k) {
     return static_cast<std::uint32_t>(p >> (16 * k)) & 0xFFFF;
 }
 
-// 16-bit pixels: three 5-bit channels at the 5-bit shifts (a 6-bit green
-// loses its lowest bit).
-struct Pixels16 {
-    static constexpr int kBytes = 2;
-    static constexpr std::uint32_t kMax = 31;
+// Pixels of 2 or 4 bytes whose channels are read at shifts: 16-bit pixels
+// as three 5-bit channels at the 5-bit shifts (a 6-bit green loses its lowest
+// bit), 32-bit pixels as three 8-bit channels at the channels' shifts.
+template <int Bytes, std::uint32_t Max>
+struct ShiftedPixels {
+    static constexpr int kBytes = Bytes;
+    static constexpr std::uint32_t kMax = Max;
     std::uint32_t shift[3];
     static std::uint32_t Load(const std::uint8_t* p) {
-        std::uint16_t v;
-        std::memcpy(&v, p, 2);
-        return v;
-    }
-    Packed Pack(const std::uint8_t* p) const {
-        const std::uint32_t v = Load(p);
-        return Fields((v >> shift[0]) & kMax, (v >> shift[1]) & kMax, (v >> shift[2]) & kMax);
-    }
-    void Store(std::uint8_t* p, const std::uint32_t (&c)[3]) const {
-        const auto v = static_cast<std::uint16_t>((c[0] << shift[0]) | (c[1] << shift[1]) |
-                                                  (c[2] << shift[2]));
-        std::memcpy(p, &v, 2);
-    }
-};
-
-// 32-bit pixels: three 8-bit channels at the channels' shifts.
-struct Pixels32 {
-    static constexpr int kBytes = 4;
-    static constexpr std::uint32_t kMax = 255;
-    std::uint32_t shift[3];
-    static std::uint32_t Load(const std::uint8_t* p) {
-        std::uint32_t v;
-        std::memcpy(&v, p, 4);
-        return v;
+        if constexpr (Bytes == 2) {
+            std::uint16_t v;
+            std::memcpy(&v, p, 2);
+            return v;
+        } else {
+            std::uint32_t v;
+            std::memcpy(&v, p, 4);
+            return v;
+        }
     }
     Packed Pack(const std::uint8_t* p) const {
         const std::uint32_t v = Load(p);
@@ -62,9 +49,16 @@ struct Pixels32 {
     }
     void Store(std::uint8_t* p, const std::uint32_t (&c)[3]) const {
         const std::uint32_t v = (c[0] << shift[0]) | (c[1] << shift[1]) | (c[2] << shift[2]);
-        std::memcpy(p, &v, 4);
+        if constexpr (Bytes == 2) {
+            const auto w = static_cast<std::uint16_t>(v);
+            std::memcpy(p, &w, 2);
+        } else {
+            std::memcpy(p, &v, 4);
+        }
     }
 };
+using Pixels16 = ShiftedPixels<2, 31>;
+using Pixels32 = ShiftedPixels<4, 255>;
 
 // 3-byte pixels: the bytes in memory order are the channels.
 struct Pixels24 {

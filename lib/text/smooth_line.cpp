@@ -5,9 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "lib/draw/blit.h"
-#include "lib/draw/objects.h"
-#include "lib/draw/screen.h"
+#include "lib/draw/draw_state.h"
 #include "lib/text/rendered_text.h"
 #include "lib/text/smooth_kernels.h"
 #include "platform/display/surface.h"

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "platform/display/surface.h"
 #include "platform/win_types.h"
 
 namespace ymDraw {

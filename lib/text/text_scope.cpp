@@ -6,7 +6,6 @@
 
 #include "lib/draw/draw_state.h"
 #include "lib/system/bounded_text.h"
-#include "lib/text/rendered_text.h"
 #include "lib/text/text.h"
 #include "lib/text/text_state.h"
 #include "platform/gdi/font.h"

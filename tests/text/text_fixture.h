@@ -11,6 +11,7 @@
 
 #include "lib/draw/screen.h"
 #include "lib/text/text.h"
+#include "lib/text/text_state.h"
 #include "platform/display/surface.h"
 #include "platform/gdi/text_dc.h"
 #include "support/headless_app.h"

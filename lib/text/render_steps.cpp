@@ -1,21 +1,26 @@
-// The state of rendered text and the bookkeeping every render shares.
+// The bookkeeping every render shares: the bounding box, showing it, and
+// the reveal state a render leaves.
+#include <cstring>
+
 #include "lib/draw/blit.h"
+#include "lib/draw/draw_state.h"
+#include "lib/text/glyph_draw.h"
 #include "lib/text/render_steps.h"
 #include "lib/text/rendered_text.h"
-#include "lib/text/text.h"
+#include "lib/text/text_state.h"
 
 namespace ymDraw {
 
-platform::RECT GlyphRects[kGlyphRectEntries] = {};
-std::int32_t GlyphCount = 1;
-std::int32_t ShownCount = 0;
-float RevealTimer = 0.0f;
-bool TextRendered = false;
-
-void BeginLayout(int x, int y) {
+std::size_t BeginLayout(int x, int y, const char* text) {
+    ApplyColorRule();
     GlyphRects[0].left = x;
     GlyphRects[0].top = y;
     GlyphCount = 1;
+    return text != nullptr ? std::strlen(text) : 0;
+}
+
+bool TableFull() {
+    return GlyphCount >= kGlyphRectEntries;
 }
 
 void RaiseBox(Wide right, Wide bottom) {
