@@ -3,10 +3,12 @@
 // with the back surface: anti-aliased text on any background.
 #include "lib/draw/blit.h"
 #include "lib/draw/draw_state.h"
+#include "lib/text/drawn_area.h"
 #include "lib/text/glyph_draw.h"
 #include "lib/text/glyph_walk.h"
 #include "lib/text/render_steps.h"
 #include "lib/text/rendered_text.h"
+#include "lib/text/smooth_line.h"
 #include "lib/text/text.h"
 #include "lib/text/text_state.h"
 
@@ -42,15 +44,20 @@ struct Line {
 
 // Reduces the line into the font sprite. The scope leaves the buffer for the
 // reduction (which locks it) and comes back; the buffer is emptied for the
-// next line unless this is the last one.
+// next line unless this is the last one. Only what the glyphs drew is read
+// when the rest of the buffer is known to be empty.
 void Flush(const Line& line, int bottom, bool another) {
+    AddScopeDrawing(kFontBufferSprite, FontBufferDrawn);
     CloseScope();
     Wide visible = line.height;
     const Wide overhang = line.penY + Half(line.height) - bottom;
     if (overhang > 0) visible -= 2 * overhang;
     RaiseBox(line.penX + Half(line.lineX), line.penY + Half(visible));
-    SmoothLine(Held(line.penX), Held(line.penY), 0, 0, Held(line.lineX), Held(visible));
-    if (another) ClearObject(kFontBufferSprite);
+    platform::RECT written{};
+    SmoothLineWithin(Held(line.penX), Held(line.penY), 0, 0, Held(line.lineX), Held(visible),
+                     FontBufferDrawn.known ? &FontBufferDrawn.box : nullptr, &written);
+    AddDrawn(kFontSprite, FontSpriteDrawn, written);
+    if (another) ClearDrawn(kFontBufferSprite, FontBufferDrawn);
     OpenScope(ImageObjects[kFontBufferSprite].surface);
     if (another) gdi::SetBkMode(TextContext.dc, gdi::TRANSPARENT);
 }
@@ -113,12 +120,16 @@ void LayOut(int x, int y, int right, int bottom, const char* text, int flags) {
 
 void RenderSmoothText(int x, int y, int right, int bottom, const char* text, int flags) {
     if (TextContext.description == nullptr) return SkipRender();
-    ClearObject(kFontSprite);
+    ClearForRender(kFontSprite, FontSpriteDrawn);
     CloseScope();
-    ClearObject(kFontBufferSprite);
+    ClearForRender(kFontBufferSprite, FontBufferDrawn);
     OpenScope(ImageObjects[kFontBufferSprite].surface);
     gdi::SetBkMode(TextContext.dc, gdi::TRANSPARENT);
     LayOut(x, y, right, bottom, text, flags);
+    // A glyph that drew without taking room leaves no line to flush.
+    AddScopeDrawing(kFontBufferSprite, FontBufferDrawn);
+    RecordDrawn(kFontSprite, FontSpriteDrawn);
+    RecordDrawn(kFontBufferSprite, FontBufferDrawn);
     FinishRender();
 }
 

@@ -2,6 +2,7 @@
 // wrapped at the right limit, and shown on the back surface.
 #include "lib/draw/blit.h"
 #include "lib/draw/draw_state.h"
+#include "lib/text/drawn_area.h"
 #include "lib/text/glyph_draw.h"
 #include "lib/text/glyph_walk.h"
 #include "lib/text/render_steps.h"
@@ -73,11 +74,13 @@ void LayOut(int x, int y, int right, int bottom, const char* text, int flags) {
 void RenderText(int x, int y, int right, int bottom, const char* text, int flags) {
     if (TextContext.description == nullptr) return SkipRender();
     CloseScope();
-    ClearObject(kFontSprite);
+    ClearForRender(kFontSprite, FontSpriteDrawn);
     OpenScope(ImageObjects[kFontSprite].surface);
     gdi::SetBkMode(TextContext.dc, gdi::TRANSPARENT);
     LayOut(x, y, right, bottom, text, flags);
+    AddScopeDrawing(kFontSprite, FontSpriteDrawn);
     CloseScope();
+    RecordDrawn(kFontSprite, FontSpriteDrawn);
     FinishRender();
     OpenScope(backSurface);
 }

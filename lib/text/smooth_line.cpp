@@ -8,6 +8,7 @@
 #include "lib/draw/draw_state.h"
 #include "lib/text/rendered_text.h"
 #include "lib/text/smooth_kernels.h"
+#include "lib/text/smooth_line.h"
 #include "platform/display/surface.h"
 
 namespace ymDraw {
@@ -66,9 +67,46 @@ bool Clip(Job& job, std::int64_t x, std::int64_t y, std::int64_t left, std::int6
     return true;
 }
 
+// Floor of v / 2, for negative v too.
+std::int64_t HalfDown(std::int64_t v) {
+    return v >> 1;
+}
+
+// Keeps the source area inside `drawn` and the output to the pixels whose
+// 3 × 3 neighbourhood reaches into what is left of it (centre c reaches
+// c − 1 … c + 1). False when no output pixel does.
+bool Within(Job& job, const platform::RECT& drawn) {
+    job.areaLeft = std::max(job.areaLeft, drawn.left);
+    job.areaTop = std::max(job.areaTop, drawn.top);
+    job.areaRight = std::min(job.areaRight, drawn.right);
+    job.areaBottom = std::min(job.areaBottom, drawn.bottom);
+    if (job.areaLeft >= job.areaRight || job.areaTop >= job.areaBottom) return false;
+    // Output i reaches the area when left + 2i + 1 >= areaLeft and
+    // left + 2i - 1 < areaRight.
+    const std::int64_t i0 = std::max<std::int64_t>(0, -HalfDown(job.left + 1 - job.areaLeft));
+    const std::int64_t i1 = std::min<std::int64_t>(job.w, HalfDown(job.areaRight - job.left) + 1);
+    const std::int64_t j0 = std::max<std::int64_t>(0, -HalfDown(job.top + 1 - job.areaTop));
+    const std::int64_t j1 = std::min<std::int64_t>(job.h, HalfDown(job.areaBottom - job.top) + 1);
+    if (i0 >= i1 || j0 >= j1) return false;
+    job.x += static_cast<int>(i0);
+    job.y += static_cast<int>(j0);
+    job.left += 2 * i0;
+    job.top += 2 * j0;
+    job.w = static_cast<int>(i1 - i0);
+    job.h = static_cast<int>(j1 - j0);
+    return true;
+}
+
 }  // namespace
 
 int SmoothLine(int x, int y, int left, int top, int right, int bottom) {
+    platform::RECT written{};
+    return SmoothLineWithin(x, y, left, top, right, bottom, nullptr, &written);
+}
+
+int SmoothLineWithin(int x, int y, int left, int top, int right, int bottom,
+                     const platform::RECT* drawn, platform::RECT* written) {
+    *written = {};
     dd::Surface* source = ImageObjects[kFontBufferSprite].surface;
     dd::Surface* target = ImageObjects[kFontSprite].surface;
     if (source == nullptr || target == nullptr || backSurface == nullptr) return 0;
@@ -76,6 +114,7 @@ int SmoothLine(int x, int y, int left, int top, int right, int bottom) {
     const std::int64_t h = (std::int64_t{bottom} - top) >> 1;
     Job job{};
     if (!Clip(job, x, y, left, top, w, h, *source, *target, *backSurface)) return 1;
+    if (drawn != nullptr && !Within(job, *drawn)) return 1;
 
     Plane src{}, dst{}, under{};
     if (dd::Lock(source, &src.row0, &src.pitch) != dd::DD_OK) return 0;
@@ -106,6 +145,7 @@ int SmoothLine(int x, int y, int left, int top, int right, int bottom) {
     dd::Unlock(source);
     dd::Unlock(target);
     dd::Unlock(backSurface);
+    *written = {job.x, job.y, job.x + job.w, job.y + job.h};
     return 1;
 }
 

@@ -11,5 +11,7 @@ std::int32_t GlyphCount = 1;
 std::int32_t ShownCount = 0;
 float RevealTimer = 0.0f;
 bool TextRendered = false;
+DrawnArea FontSpriteDrawn = {};
+DrawnArea FontBufferDrawn = {};
 
 }  // namespace ymDraw

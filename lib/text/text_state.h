@@ -68,4 +68,19 @@ extern float RevealTimer;
 // show). Start-up false; set by every render.
 extern bool TextRendered;
 
+// What renders left in the font sprite and in the font buffer sprite, so the
+// next render clears only that (lib/text/drawn_area.h). While `known`, the
+// object holds 0 everywhere outside `box`, for as long as it still has
+// `surface` and that surface's write stamp is still `stamp` (nothing else has
+// drawn there since). Start-up not known, so the first render clears the
+// whole objects; every render clears and records both that it uses.
+struct DrawnArea {
+    bool known;
+    platform::display::Surface* surface;
+    std::uint64_t stamp;
+    platform::RECT box;
+};
+extern DrawnArea FontSpriteDrawn;
+extern DrawnArea FontBufferDrawn;
+
 }  // namespace ymDraw

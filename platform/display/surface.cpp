@@ -29,7 +29,13 @@ void Unlink(Surface* s) {
 // again shows up in tests instead of passing for an empty frame.
 constexpr std::uint8_t kUndefinedByte = 0xA5;
 
+std::uint64_t gWriteClock = 0;
+
 }  // namespace
+
+void NoteWrite(Surface* surface) {
+    if (surface != nullptr) surface->writeStamp = ++gWriteClock;
+}
 
 Surface* CreateSurfaceInFormat(int w, int h, std::uint32_t caps, const PixelFormat& format) {
     if (w <= 0 || h <= 0 || w > kMaxSurfaceSide || h > kMaxSurfaceSide) return nullptr;
@@ -50,6 +56,7 @@ Surface* CreateSurfaceInFormat(int w, int h, std::uint32_t caps, const PixelForm
     s->pixels = memory;
     s->caps = caps;
     s->videoMemory = (caps & DDSCAPS_SYSTEMMEMORY) == 0;
+    NoteWrite(s);
     Link(s);
     return s;
 }
@@ -66,7 +73,7 @@ void ReleaseSurface(Surface* surface) {
     delete surface;
 }
 
-HRESULT Lock(Surface* surface, std::uint8_t** firstRow, int* pitch) {
+HRESULT LockQuietly(Surface* surface, std::uint8_t** firstRow, int* pitch) {
     if (surface == nullptr || firstRow == nullptr || pitch == nullptr) return DDERR_INVALIDPARAMS;
     if (surface->lost) return DDERR_SURFACELOST;
     if (surface->locked) return DDERR_SURFACEBUSY;
@@ -76,11 +83,23 @@ HRESULT Lock(Surface* surface, std::uint8_t** firstRow, int* pitch) {
     return DD_OK;
 }
 
-HRESULT Unlock(Surface* surface) {
+HRESULT UnlockQuietly(Surface* surface) {
     if (surface == nullptr) return DDERR_INVALIDPARAMS;
     if (!surface->locked) return DDERR_NOTLOCKED;
     surface->locked = false;
     return DD_OK;
+}
+
+HRESULT Lock(Surface* surface, std::uint8_t** firstRow, int* pitch) {
+    const HRESULT result = LockQuietly(surface, firstRow, pitch);
+    if (result == DD_OK) NoteWrite(surface);
+    return result;
+}
+
+HRESULT Unlock(Surface* surface) {
+    const HRESULT result = UnlockQuietly(surface);
+    if (result == DD_OK) NoteWrite(surface);
+    return result;
 }
 
 HRESULT SetColorKey(Surface* surface, std::uint32_t pixelValue) {
@@ -105,6 +124,7 @@ HRESULT Restore(Surface* surface) {
     if (surface == nullptr) return DDERR_INVALIDPARAMS;
     if (surface->lost) {
         surface->lost = false;
+        NoteWrite(surface);
         std::memset(
             surface->pixels, kUndefinedByte,
             static_cast<std::size_t>(surface->pitch) * static_cast<std::size_t>(surface->height));

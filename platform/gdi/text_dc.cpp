@@ -12,6 +12,11 @@
 
 namespace platform::gdi {
 
+// Clip box in target pixels, right and bottom exclusive.
+struct Clip {
+    int left, top, right, bottom;
+};
+
 struct TextDC {
     bool used;
     PixelTarget target;
@@ -19,17 +24,14 @@ struct TextDC {
     COLORREF textColor;
     COLORREF bkColor;
     int bkMode;
+    bool drew;    // anything drawn since the context was opened
+    Clip bounds;  // what was drawn since it was opened or last reset (empty: right <= left)
 };
 
 namespace {
 
 constexpr int kMaxContexts = 4;
 TextDC contexts[kMaxContexts];
-
-// Clip box in target pixels, right and bottom exclusive.
-struct Clip {
-    int left, top, right, bottom;
-};
 
 Clip TargetClip(const PixelTarget& t) {
     return {0, 0, t.width, t.height};
@@ -47,11 +49,27 @@ void Plot(const PixelTarget& t, int x, int y, std::uint32_t pixel) {
                         pixel);
 }
 
-void FillRect(const PixelTarget& t, Clip box, const Clip& clip, std::uint32_t pixel) {
+bool Empty(const Clip& box) {
+    return box.right <= box.left || box.bottom <= box.top;
+}
+
+// Adds a box the context has drawn in to its bounds.
+void Mark(TextDC* dc, const Clip& box) {
+    if (Empty(box)) return;
+    dc->drew = true;
+    dc->bounds =
+        Empty(dc->bounds)
+            ? box
+            : Clip{std::min(dc->bounds.left, box.left), std::min(dc->bounds.top, box.top),
+                   std::max(dc->bounds.right, box.right), std::max(dc->bounds.bottom, box.bottom)};
+}
+
+void FillRect(TextDC* dc, Clip box, const Clip& clip, std::uint32_t pixel) {
     box = Intersect(box, clip);
     for (int y = box.top; y < box.bottom; ++y) {
-        for (int x = box.left; x < box.right; ++x) Plot(t, x, y, pixel);
+        for (int x = box.left; x < box.right; ++x) Plot(dc->target, x, y, pixel);
     }
+    Mark(dc, box);
 }
 
 // One row of a glyph on 16-bit pixels: each pixel keeps its value or takes
@@ -64,13 +82,14 @@ __attribute__((optimize("tree-vectorize"))) void InkRow16(Lane16* __restrict row
 }
 
 // The glyph's bitmap with its top-left at (x, y), only its set pixels.
-void DrawGlyph(const PixelTarget& t, const Glyph& g, int x, int y, const Clip& clip,
-               std::uint32_t pixel) {
+void DrawGlyph(TextDC* dc, const Glyph& g, int x, int y, const Clip& clip, std::uint32_t pixel) {
     if (g.bits == nullptr) return;
+    const PixelTarget& t = dc->target;
     const int y0 = std::max(y, clip.top);
     const int y1 = std::min(y + g.height, clip.bottom);
     const int x0 = std::max(x, clip.left);
     const int x1 = std::min(x + g.width, clip.right);
+    Mark(dc, {x0, y0, x1, y1});
     if (t.format.bytesPerPixel == 2) {
         for (int py = y0; py < y1 && x0 < x1; ++py) {
             auto* row =
@@ -135,6 +154,7 @@ void DrawTurnedRun(TextDC* dc, int x, int y, const char* text, std::size_t count
                 if (u >= 0 && u < width && v >= 0 && v < m.height) Plot(t, px, py, paper);
             }
         }
+        Mark(dc, box);
     }
     double pen = 0;
     for (std::size_t i = 0; i < count;) {
@@ -142,7 +162,7 @@ void DrawTurnedRun(TextDC* dc, int x, int y, const char* text, std::size_t count
         const Glyph& g = FontGlyph(dc->font, c.code);
         const double bx = x + pen * dx + m.ascent * nx;
         const double by = y + pen * dy + m.ascent * ny;
-        DrawGlyph(t, g, static_cast<int>(std::lround(bx)) + g.left,
+        DrawGlyph(dc, g, static_cast<int>(std::lround(bx)) + g.left,
                   static_cast<int>(std::lround(by)) - g.top, clip, ink);
         pen += g.advance;
         i += static_cast<std::size_t>(c.bytes);
@@ -154,6 +174,7 @@ void DrawTurnedRun(TextDC* dc, int x, int y, const char* text, std::size_t count
             const int py = static_cast<int>(std::lround(y + s * 0.5 * dy + off * ny));
             if (px >= clip.left && px < clip.right && py >= clip.top && py < clip.bottom) {
                 Plot(t, px, py, ink);
+                Mark(dc, {px, py, px + 1, py + 1});
             }
         }
     }
@@ -171,20 +192,20 @@ void DrawRun(TextDC* dc, int x, int y, const char* text, std::size_t count, cons
     // The cells are filled first, so a glyph reaching into its neighbour's
     // cell is not painted over by it.
     if (dc->bkMode == OPAQUE)
-        FillRect(t, {x, y, x + width, y + m.height}, clip, PixelFromColor(t, dc->bkColor));
+        FillRect(dc, {x, y, x + width, y + m.height}, clip, PixelFromColor(t, dc->bkColor));
     const std::uint32_t ink = PixelFromColor(t, dc->textColor);
     int pen = x;
     const int baseline = y + m.ascent;
     for (std::size_t i = 0; i < count;) {
         const Cp932Char c = ReadCp932Char(text, count, i);
         const Glyph& g = FontGlyph(dc->font, c.code);
-        DrawGlyph(t, g, pen + g.left, baseline - g.top, clip, ink);
+        DrawGlyph(dc, g, pen + g.left, baseline - g.top, clip, ink);
         pen += g.advance;
         i += static_cast<std::size_t>(c.bytes);
     }
     if (m.underlined) {
         const int thickness = std::max(1, m.height / 24);
-        FillRect(t, {x, baseline + m.underline, x + width, baseline + m.underline + thickness},
+        FillRect(dc, {x, baseline + m.underline, x + width, baseline + m.underline + thickness},
                  clip, ink);
     }
 }
@@ -199,7 +220,7 @@ TextDC* OpenTextDC(const PixelTarget& target) {
     if (target.pixels == nullptr || target.width <= 0 || target.height <= 0) return nullptr;
     for (TextDC& dc : contexts) {
         if (dc.used) continue;
-        dc = {true, target, StockFont(), 0x000000, 0xFFFFFF, OPAQUE};
+        dc = {true, target, StockFont(), 0x000000, 0xFFFFFF, OPAQUE, false, {0, 0, 0, 0}};
         return &dc;
     }
     return nullptr;
@@ -207,6 +228,18 @@ TextDC* OpenTextDC(const PixelTarget& target) {
 
 void CloseTextDC(TextDC* dc) {
     if (Usable(dc)) dc->used = false;
+}
+
+bool DrewSinceOpened(const TextDC* dc) {
+    return Usable(dc) && dc->drew;
+}
+
+bool DrawnBounds(TextDC* dc, RECT* box, bool reset) {
+    if (!Usable(dc) || box == nullptr) return false;
+    const Clip b = Empty(dc->bounds) ? Clip{0, 0, 0, 0} : dc->bounds;
+    *box = {b.left, b.top, b.right, b.bottom};
+    if (reset) dc->bounds = {0, 0, 0, 0};
+    return !Empty(b);
 }
 
 HFONT SelectFont(TextDC* dc, HFONT font) {

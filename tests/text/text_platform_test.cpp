@@ -406,3 +406,63 @@ TEST(TextDc, TextLongerThanTheGlyphCache) {
     gdi::DeleteFont(font);
     gdi::CloseTextDC(dc);
 }
+
+// The bounds a context keeps of its drawing hold every pixel it changed, lie
+// on its pixels, and start afresh when reset.
+TEST(TextDc, DrawnBoundsHoldEveryChangedPixel) {
+    const struct {
+        const char* name;
+        int escapement, bkMode, underline, x, y;
+        const char* text;
+    } cases[] = {
+        {"transparent, cut at the left and top", 0, gdi::TRANSPARENT, 0, -5, -4, "漢字AB"},
+        {"opaque cells, cut at the right and bottom", 0, gdi::OPAQUE, 0, 60, 25, "ESCキー"},
+        {"underlined spaces", 0, gdi::TRANSPARENT, 1, 10, 10, "  "},
+        {"turned a quarter", 900, gdi::OPAQUE, 1, 20, 38, "終了"},
+        {"nothing on the pixels", 0, gdi::OPAQUE, 0, 500, 500, "A"},
+        {"no text", 0, gdi::OPAQUE, 0, 10, 10, ""},
+    };
+    for (const auto& k : cases) {
+        Canvas c(kFormats[1], 90, 40);
+        gdi::TextDC* dc = gdi::OpenTextDC(c.Target());
+        ASSERT_NE(dc, nullptr);
+        platform::RECT box{1, 2, 3, 4};
+        EXPECT_FALSE(gdi::DrawnBounds(dc, &box, false)) << k.name;
+        EXPECT_EQ(box.right - box.left, 0) << k.name;
+        gdi::LOGFONT d{};
+        d.lfHeight = 16;
+        d.lfEscapement = k.escapement;
+        d.lfUnderline = static_cast<std::uint8_t>(k.underline);
+        d.lfCharSet = gdi::SHIFTJIS_CHARSET;
+        gdi::HFONT font = gdi::CreateFontIndirect(&d);
+        gdi::SelectFont(dc, font);
+        gdi::SetTextColor(dc, 0xFFFFFF);
+        gdi::SetBkColor(dc, 0x800000);
+        gdi::SetBkMode(dc, k.bkMode);
+        gdi::TextOut(dc, k.x, k.y, k.text, static_cast<int>(std::strlen(k.text)));
+
+        int changed = 0;
+        const bool drew = gdi::DrawnBounds(dc, &box, false);
+        for (int y = 0; y < c.height; ++y) {
+            for (int x = 0; x < c.width; ++x) {
+                if (c.At(x, y) == kFill) continue;
+                ++changed;
+                EXPECT_TRUE(x >= box.left && x < box.right && y >= box.top && y < box.bottom)
+                    << k.name << ": (" << x << ", " << y << ") outside the bounds";
+            }
+        }
+        EXPECT_EQ(drew, changed > 0) << k.name;
+        EXPECT_EQ(gdi::DrewSinceOpened(dc), changed > 0) << k.name;
+        if (drew) {
+            EXPECT_GE(box.left, 0) << k.name;
+            EXPECT_GE(box.top, 0) << k.name;
+            EXPECT_LE(box.right, c.width) << k.name;
+            EXPECT_LE(box.bottom, c.height) << k.name;
+        }
+        EXPECT_EQ(gdi::DrawnBounds(dc, &box, true), drew) << k.name;
+        EXPECT_FALSE(gdi::DrawnBounds(dc, &box, false)) << k.name << ": reset";
+        EXPECT_EQ(gdi::DrewSinceOpened(dc), changed > 0) << k.name << ": kept across a reset";
+        gdi::DeleteFont(font);
+        gdi::CloseTextDC(dc);
+    }
+}
