@@ -1,103 +1,375 @@
-// The 16-bit reduction as vectorisable loops. Per output row, the three
-// source rows are summed into channel columns kept apart by parity (even
-// source columns in one array, odd ones in another), so that each output
-// pixel adds three neighbouring columns from contiguous arrays:
-// out[i] = even[i] + odd[i] + even[i + 1].
+// The 16-bit reduction on vector lanes. For each output row, the three
+// source rows around its centres are summed column by column into byte
+// planes; each plane is then read as 16-bit lanes, one lane a pair of
+// neighbouring columns, so that output i adds columns 2i and 2i + 1 (its own
+// lane's two bytes) and 2i + 2 (the next lane's low byte), a whole register
+// of outputs at a time. Outputs without a text pixel around them are not
+// written, so a register of them is skipped.
+//
+// Two ways to fill the planes. In full, a pixel gives its red, green and
+// blue (at most 3 · 31 down a column) and 1 if it is text. By counts, when the
+// text is drawn in one or two known pixel values (the text colour and the
+// shadow colour): a pixel gives 1 if it is text plus 16 if it is the first
+// value, and, in a second plane, 1 if it is the second; the channel sums are
+// then those counts times the two values' channels. That holds only where
+// every text pixel around an output is one of the two, which each output
+// checks (text count = first count + second count); if any does not, the
+// rows are done again in full, which rewrites exactly the outputs written.
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <utility>
 
 #include "lib/text/smooth_kernels.h"
+#include "platform/vector_units.h"
 
-// Loops over short arrays of 16-bit lanes: this file alone asks the compiler
-// to vectorise them.
-#pragma GCC optimize("tree-vectorize")
+// Vectors go in and out of the helpers below, which are all inlined into the
+// kernels: no vector crosses a real call, so the calling convention for
+// them (which differs between the vector widths) does not matter.
+#pragma GCC diagnostic ignored "-Wpsabi"
 
 namespace ymDraw::smooth {
 
 namespace {
 
-// Source column left − 1 + c sits at index c of the staged row; its sums at
-// index c / 2 of the even or odd arrays.
-constexpr int kStaged = kMaxColumns + 2;
-constexpr int kHalf = kStaged / 2 + 1;
-std::uint32_t stagedPairs[kStaged / 2];  // the row, two pixels a word, zero outside the area
-std::uint16_t evenR[kHalf], evenG[kHalf], evenB[kHalf], evenN[kHalf];
-std::uint16_t oddR[kHalf], oddG[kHalf], oddB[kHalf], oddN[kHalf];
+// Outputs of a row worked at a time; a wider job is done in such segments.
+constexpr int kSegment = 1024;
+
+// Planes of one row of a segment: source columns, two per output and one
+// more, in whole registers, with a register of zeros after them for the
+// loads that reach one lane further.
+constexpr int kPlaneBytes = 2 * kSegment + 3 * 128;
+// The parts in full, and by counts.
+constexpr int kRed = 0, kGreen = 1, kBlue = 2, kText = 3, kParts = 4;
+constexpr int kTextAndFirst = 0, kSecond = 1, kCountParts = 2;
+struct Planes {
+    alignas(64) std::uint8_t part[kParts][kPlaneBytes];
+};
+Planes below;  // the source row below the centres, kept as the next row's row above
+Planes sums;   // the three rows added
 
 struct Shifts {
-    std::uint32_t r, g, b;
+    unsigned r, g, b;
 };
 
-inline std::uint16_t Channel(std::uint32_t v, std::uint32_t shift) {
-    return static_cast<std::uint16_t>((v >> shift) & 31);
+// The register width's types: K outputs of 16 bits, and the 2K source
+// columns they read as bytes and as source pixels.
+template <int K>
+struct Width {
+    typedef std::uint16_t Lanes __attribute__((vector_size(2 * K)));
+    typedef std::uint8_t Bytes __attribute__((vector_size(2 * K)));
+    typedef std::uint16_t Source __attribute__((vector_size(4 * K)));
+};
+
+template <typename V>
+[[gnu::always_inline]] inline V Load(const void* p) {
+    V v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
 }
 
-void AddPairs(int pairs, Shifts s) {
-    for (int p = 0; p < pairs; ++p) {
-        const std::uint32_t two = stagedPairs[p];
-        const std::uint32_t e = two & 0xFFFF, o = two >> 16;
-        evenR[p] = static_cast<std::uint16_t>(evenR[p] + Channel(e, s.r));
-        evenG[p] = static_cast<std::uint16_t>(evenG[p] + Channel(e, s.g));
-        evenB[p] = static_cast<std::uint16_t>(evenB[p] + Channel(e, s.b));
-        evenN[p] = static_cast<std::uint16_t>(evenN[p] + (e != 0 ? 1 : 0));
-        oddR[p] = static_cast<std::uint16_t>(oddR[p] + Channel(o, s.r));
-        oddG[p] = static_cast<std::uint16_t>(oddG[p] + Channel(o, s.g));
-        oddB[p] = static_cast<std::uint16_t>(oddB[p] + Channel(o, s.b));
-        oddN[p] = static_cast<std::uint16_t>(oddN[p] + (o != 0 ? 1 : 0));
+template <typename V>
+[[gnu::always_inline]] inline void Store(void* p, const V& v) {
+    std::memcpy(p, &v, sizeof v);
+}
+
+template <typename V>
+[[gnu::always_inline]] inline bool AllZero(const V& v) {
+    std::uint64_t w[sizeof v / 8];
+    std::memcpy(w, &v, sizeof v);
+    std::uint64_t any = 0;
+    for (const std::uint64_t x : w) any |= x;
+    return any == 0;
+}
+
+// 1 where a 16-bit lane is not 0: v or −v has its top bit set. (Written as
+// arithmetic: the compiler turns that into vector instructions for vectors
+// of any width, comparisons only for a register's width.)
+template <typename V>
+[[gnu::always_inline]] inline V NonZero(const V& v) {
+    return (v | (0 - v)) >> 15;
+}
+
+// Two registers of 16-bit lanes as one vector of twice as many.
+template <int K, std::size_t... I>
+[[gnu::always_inline]] inline typename Width<K>::Source Joined(const typename Width<K>::Lanes& lo,
+                                                               const typename Width<K>::Lanes& hi,
+                                                               std::index_sequence<I...>) {
+    return __builtin_shufflevector(lo, hi, I...);
+}
+
+// Lanes holding values below 256 as bytes, in column order.
+template <int K>
+[[gnu::always_inline]] inline typename Width<K>::Bytes AsBytes(const typename Width<K>::Lanes& lo,
+                                                               const typename Width<K>::Lanes& hi) {
+    return __builtin_convertvector(Joined<K>(lo, hi, std::make_index_sequence<2 * K>{}),
+                                   typename Width<K>::Bytes);
+}
+
+// A source row of the segment: its pixels from column valid0 on (nullptr
+// when the row lies outside the source area), read up to column valid1.
+struct SourceRow {
+    const std::uint8_t* pixels;
+    int valid0, valid1;
+};
+
+// Source columns [c, c + 2K) of a row as two registers; columns outside
+// [valid0, valid1) read as 0 and are never touched.
+template <int K>
+[[gnu::always_inline]] inline void Columns(const SourceRow& row, int c,
+                                           typename Width<K>::Lanes& lo,
+                                           typename Width<K>::Lanes& hi) {
+    using Lanes = typename Width<K>::Lanes;
+    if (c >= row.valid0 && c + 2 * K <= row.valid1) {
+        lo = Load<Lanes>(row.pixels + 2 * (c - row.valid0));
+        hi = Load<Lanes>(row.pixels + 2 * (c - row.valid0) + 2 * K);
+        return;
+    }
+    alignas(64) std::uint16_t staged[2 * K];
+    std::memset(staged, 0, sizeof staged);
+    const int from = std::max(c, row.valid0), to = std::min(c + 2 * K, row.valid1);
+    if (from < to) {
+        std::memcpy(staged + (from - c), row.pixels + 2 * (from - row.valid0),
+                    2 * static_cast<std::size_t>(to - from));
+    }
+    lo = Load<Lanes>(staged);
+    hi = Load<Lanes>(staged + K);
+}
+
+// Sums of columns 2i, 2i + 1 and 2i + 2 of a plane of sums, K outputs from i.
+template <int K>
+[[gnu::always_inline]] inline typename Width<K>::Lanes Across(int part, int i) {
+    using Lanes = typename Width<K>::Lanes;
+    const Lanes pair = Load<Lanes>(sums.part[part] + 2 * i);
+    const Lanes next = Load<Lanes>(sums.part[part] + 2 * i + 2);
+    return (pair & 0xFF) + (pair >> 8) + (next & 0xFF);
+}
+
+// One channel of the mix, in place: min(31, (sum + share · under + 31) / 8).
+// The quotient is below 64.
+template <typename Lanes>
+[[gnu::always_inline]] inline Lanes Mixed(const Lanes& sum, const Lanes& share, const Lanes& under,
+                                          unsigned shift) {
+    const Lanes v = (sum + share * ((under >> shift) & 31) + 31) >> 3;
+    const Lanes over = (v >> 5) & 1;  // 1 when v > 31
+    return ((v | (0 - over)) & 31) << shift;
+}
+
+// Writes K outputs (only the first `count`) from their text counts and
+// channel sums, mixed with the back surface beneath.
+template <int K>
+[[gnu::always_inline]] inline void WriteOutputs(int count, Shifts s,
+                                                const typename Width<K>::Lanes& n,
+                                                const typename Width<K>::Lanes (&sum)[3],
+                                                const std::uint8_t* under, std::uint8_t* out) {
+    using Lanes = typename Width<K>::Lanes;
+    const bool whole = count == K;
+    alignas(64) std::uint16_t stagedUnder[K], stagedOut[K];
+    if (!whole) {
+        std::memset(stagedUnder, 0, sizeof stagedUnder);
+        std::memset(stagedOut, 0, sizeof stagedOut);
+        std::memcpy(stagedUnder, under, 2 * static_cast<std::size_t>(count));
+        std::memcpy(stagedOut, out, 2 * static_cast<std::size_t>(count));
+    }
+    const Lanes u = whole ? Load<Lanes>(under) : Load<Lanes>(stagedUnder);
+    const Lanes old = whole ? Load<Lanes>(out) : Load<Lanes>(stagedOut);
+    // The background's share, 8 − n, none for n = 9 (8 − n wraps past 0x8000).
+    const Lanes share = (8 - n) & (((8 - n) >> 15) - 1);
+    const Lanes mixed =
+        Mixed(sum[0], share, u, s.r) | Mixed(sum[1], share, u, s.g) | Mixed(sum[2], share, u, s.b);
+    const Lanes written = 0 - NonZero(n);  // all ones where n is not 0
+    const Lanes result = (mixed & written) | (old & ~written);
+    if (whole) {
+        Store(out, result);
+    } else {
+        Store(stagedOut, result);
+        std::memcpy(out, stagedOut, 2 * static_cast<std::size_t>(count));
     }
 }
 
-inline std::uint16_t Reduced(std::uint16_t sum) {
-    const auto v = static_cast<std::uint16_t>(sum >> 3);
-    return v < 31 ? v : 31;
+// The source rows and columns of a segment, outputs [i0, i0 + w) of the job.
+struct Segment {
+    const Job* job;
+    const Plane* source;
+    std::int64_t first;  // segment column c is source column first + c
+    int w, valid0, valid1, padded;
+
+    SourceRow Row(std::int64_t sy) const {
+        const bool inside = sy >= job->areaTop && sy < job->areaBottom && valid0 < valid1;
+        return {inside ? source->At(first + valid0, sy, 2) : nullptr, valid0, valid1};
+    }
+};
+
+template <int K>
+Segment SegmentOf(const Job& job, const Plane& source, int i0, int w) {
+    Segment g{&job, &source, job.left - 1 + 2 * std::int64_t{i0}, w, 0, 0, 0};
+    const int columns = 2 * w + 1;
+    g.valid0 = static_cast<int>(std::clamp<std::int64_t>(job.areaLeft - g.first, 0, columns));
+    g.valid1 =
+        static_cast<int>(std::clamp<std::int64_t>(job.areaRight - g.first, g.valid0, columns));
+    g.padded = (columns + 2 * K - 1) / (2 * K) * (2 * K);
+    return g;
 }
 
-void MixRow(int w, Shifts s, const std::uint16_t* __restrict under, std::uint16_t* __restrict out) {
-    for (int i = 0; i < w; ++i) {
-        const auto n = static_cast<std::uint16_t>(evenN[i] + oddN[i] + evenN[i + 1]);
-        const std::uint16_t share = n < 8 ? static_cast<std::uint16_t>(8 - n) : 0;
-        const std::uint16_t u = under[i];
-        const auto r = static_cast<std::uint16_t>(evenR[i] + oddR[i] + evenR[i + 1] + 31 +
-                                                  share * Channel(u, s.r));
-        const auto g = static_cast<std::uint16_t>(evenG[i] + oddG[i] + evenG[i + 1] + 31 +
-                                                  share * Channel(u, s.g));
-        const auto b = static_cast<std::uint16_t>(evenB[i] + oddB[i] + evenB[i + 1] + 31 +
-                                                  share * Channel(u, s.b));
-        const auto mixed = static_cast<std::uint16_t>((Reduced(r) << s.r) | (Reduced(g) << s.g) |
-                                                      (Reduced(b) << s.b));
-        out[i] = n != 0 ? mixed : out[i];
+// The planes' parts of one source row's columns [c, c + 2K), in full or by
+// counts of the two ink values.
+template <int K, bool kByCounts>
+struct Decoder {
+    static constexpr int kUsed = kByCounts ? kCountParts : kParts;
+    Shifts s;
+    std::uint16_t first, second;
+    bool two;
+
+    using Lanes = typename Width<K>::Lanes;
+    using Bytes = typename Width<K>::Bytes;
+
+    [[gnu::always_inline]] inline void operator()(const SourceRow& row, int c,
+                                                  Bytes (&part)[kUsed]) const {
+        if (row.pixels == nullptr) {
+            for (Bytes& p : part) p = Bytes{};
+            return;
+        }
+        Lanes lo, hi;
+        Columns<K>(row, c, lo, hi);
+        if constexpr (kByCounts) {
+            part[kTextAndFirst] = AsBytes<K>(NonZero(lo) + ((Lanes)(lo == first) & 16),
+                                             NonZero(hi) + ((Lanes)(hi == first) & 16));
+            part[kSecond] =
+                two ? AsBytes<K>((Lanes)(lo == second) & 1, (Lanes)(hi == second) & 1) : Bytes{};
+        } else {
+            part[kRed] = AsBytes<K>((lo >> s.r) & 31, (hi >> s.r) & 31);
+            part[kGreen] = AsBytes<K>((lo >> s.g) & 31, (hi >> s.g) & 31);
+            part[kBlue] = AsBytes<K>((lo >> s.b) & 31, (hi >> s.b) & 31);
+            part[kText] = AsBytes<K>(NonZero(lo), NonZero(hi));
+        }
+    }
+};
+
+// One output row's planes: the row above (kept from the last row), the centre
+// row and the row below added into `sums`; the row below kept for the next.
+// False when no column has a text pixel.
+template <int K, bool kByCounts>
+[[gnu::always_inline]] inline bool SumRows(const Segment& g, const Decoder<K, kByCounts>& decode,
+                                           const SourceRow& centre, const SourceRow& next) {
+    using Bytes = typename Width<K>::Bytes;
+    constexpr int kUsed = Decoder<K, kByCounts>::kUsed;
+    Bytes any{};
+    for (int c = 0; c < g.padded; c += 2 * K) {
+        Bytes a[kUsed], b[kUsed];
+        decode(centre, c, a);
+        decode(next, c, b);
+        for (int p = 0; p < kUsed; ++p) {
+            const Bytes sum = Load<Bytes>(below.part[p] + c) + a[p] + b[p];
+            Store(sums.part[p] + c, sum);
+            Store(below.part[p] + c, b[p]);
+            if (p == (kByCounts ? kTextAndFirst : kText)) any |= sum;
+        }
+    }
+    return !AllZero(any);
+}
+
+// Outputs [i0, i0 + w) of every row of the job. By counts, false (after
+// writing outputs that may be wrong) when some text pixel is neither ink
+// value; in full, always true.
+template <int K, bool kByCounts>
+[[gnu::always_inline]] inline bool ReduceSegment(const Job& job, int i0, int w,
+                                                 const Decoder<K, kByCounts>& decode,
+                                                 const Plane& source, const Plane& target,
+                                                 const Plane& back) {
+    using Lanes = typename Width<K>::Lanes;
+    using Bytes = typename Width<K>::Bytes;
+    constexpr int kUsed = Decoder<K, kByCounts>::kUsed;
+    const Segment g = SegmentOf<K>(job, source, i0, w);
+    const Shifts s = decode.s;
+    // The first value's channels, and the second's (none when there is one).
+    const auto channel = [](std::uint16_t v, unsigned shift) {
+        return static_cast<std::uint16_t>((v >> shift) & 31);
+    };
+    const std::uint16_t one[3] = {channel(decode.first, s.r), channel(decode.first, s.g),
+                                  channel(decode.first, s.b)};
+    const std::uint16_t second = decode.two ? decode.second : 0;
+    const std::uint16_t two[3] = {channel(second, s.r), channel(second, s.g), channel(second, s.b)};
+
+    // The row above the first centres, then zeros past the planes' end.
+    const SourceRow top = g.Row(job.top - 1);
+    for (int c = 0; c < g.padded; c += 2 * K) {
+        Bytes d[kUsed];
+        decode(top, c, d);
+        for (int p = 0; p < kUsed; ++p) Store(below.part[p] + c, d[p]);
+    }
+    for (int p = 0; p < kUsed; ++p) std::memset(sums.part[p] + g.padded, 0, 2 * K);
+
+    Lanes stray{};  // by counts: lanes whose text count is not the two counts' sum
+    for (int j = 0; j < job.h; ++j) {
+        const std::int64_t cy = job.top + 2 * std::int64_t{j};
+        if (!SumRows<K, kByCounts>(g, decode, g.Row(cy), g.Row(cy + 1))) continue;
+        const std::uint8_t* under = back.At(job.x + i0, job.y + j, 2);
+        std::uint8_t* out = target.At(job.x + i0, job.y + j, 2);
+        for (int i = 0; i < w; i += K) {
+            Lanes n, sum[3];
+            if constexpr (kByCounts) {
+                const Lanes counts = Across<K>(kTextAndFirst, i);
+                n = counts & 15;
+                if (AllZero(n)) continue;
+                const Lanes n1 = counts >> 4, n2 = Across<K>(kSecond, i);
+                stray |= n ^ (n1 + n2);
+                for (int k = 0; k < 3; ++k) sum[k] = n1 * one[k] + n2 * two[k];
+            } else {
+                n = Across<K>(kText, i);
+                if (AllZero(n)) continue;
+                sum[0] = Across<K>(kRed, i);
+                sum[1] = Across<K>(kGreen, i);
+                sum[2] = Across<K>(kBlue, i);
+            }
+            WriteOutputs<K>(std::min(K, w - i), s, n, sum, under + 2 * i, out + 2 * i);
+        }
+    }
+    return AllZero(stray);
+}
+
+template <int K>
+[[gnu::always_inline]] inline void Reduce(const Pixels16& mix, const Job& job, const Plane& source,
+                                          const Plane& target, const Plane& back,
+                                          const Inks& inks) {
+    const Shifts s{mix.shift[0], mix.shift[1], mix.shift[2]};
+    const auto first = static_cast<std::uint16_t>(inks.first);
+    const auto second = static_cast<std::uint16_t>(inks.second);
+    const Decoder<K, true> byCounts{s, first, second, second != first && second != 0};
+    const Decoder<K, false> inFull{s, 0, 0, false};
+    for (int i0 = 0; i0 < job.w; i0 += kSegment) {
+        const int w = std::min(kSegment, job.w - i0);
+        const bool counted =
+            first != 0 && ReduceSegment<K, true>(job, i0, w, byCounts, source, target, back);
+        if (!counted) ReduceSegment<K, false>(job, i0, w, inFull, source, target, back);
     }
 }
 
-// 16-bit lanes of a surface row, which is plain bytes to everyone else.
-using Lane = std::uint16_t __attribute__((may_alias));
+YM_VECTORS_512 void Reduce512(const Pixels16& mix, const Job& job, const Plane& source,
+                              const Plane& target, const Plane& back, const Inks& inks) {
+    Reduce<32>(mix, job, source, target, back, inks);
+}
+
+YM_VECTORS_256 void Reduce256(const Pixels16& mix, const Job& job, const Plane& source,
+                              const Plane& target, const Plane& back, const Inks& inks) {
+    Reduce<16>(mix, job, source, target, back, inks);
+}
+
+void Reduce128(const Pixels16& mix, const Job& job, const Plane& source, const Plane& target,
+               const Plane& back, const Inks& inks) {
+    Reduce<8>(mix, job, source, target, back, inks);
+}
 
 }  // namespace
 
 void ReduceFast16(const Pixels16& mix, const Job& job, const Plane& source, const Plane& target,
-                  const Plane& back) {
-    const int columns = 2 * job.w + 1;
-    const int pairs = (columns + 1) / 2;
-    const std::int64_t first = job.left - 1;
-    const int c0 = static_cast<int>(std::clamp<std::int64_t>(job.areaLeft - first, 0, columns));
-    const int c1 = static_cast<int>(std::clamp<std::int64_t>(job.areaRight - first, c0, columns));
-    if (c0 == c1) return;
-    const Shifts s{mix.shift[0], mix.shift[1], mix.shift[2]};
-    std::memset(stagedPairs, 0, sizeof(std::uint32_t) * static_cast<std::size_t>(pairs));
-    auto* staged = reinterpret_cast<Lane*>(stagedPairs);
-    for (int j = 0; j < job.h; ++j) {
-        const std::int64_t cy = job.top + 2 * j;
-        const std::int64_t sy0 = std::max<std::int64_t>(cy - 1, job.areaTop);
-        const std::int64_t sy1 = std::min<std::int64_t>(cy + 1, job.areaBottom - 1);
-        if (sy0 > sy1) continue;
-        for (std::uint16_t* lane : {evenR, evenG, evenB, evenN, oddR, oddG, oddB, oddN})
-            std::memset(lane, 0, sizeof(std::uint16_t) * static_cast<std::size_t>(pairs + 1));
-        for (std::int64_t sy = sy0; sy <= sy1; ++sy) {
-            std::memcpy(staged + c0, source.At(first + c0, sy, 2),
-                        sizeof(std::uint16_t) * static_cast<std::size_t>(c1 - c0));
-            AddPairs(pairs, s);
-        }
-        MixRow(job.w, s, reinterpret_cast<const Lane*>(back.At(job.x, job.y + j, 2)),
-               reinterpret_cast<Lane*>(target.At(job.x, job.y + j, 2)));
+                  const Plane& back, const Inks& inks) {
+    switch (platform::WidestVectors()) {
+        case platform::VectorWidth::k512:
+            return Reduce512(mix, job, source, target, back, inks);
+        case platform::VectorWidth::k256:
+            return Reduce256(mix, job, source, target, back, inks);
+        case platform::VectorWidth::k128:
+            return Reduce128(mix, job, source, target, back, inks);
     }
 }
 

@@ -200,10 +200,16 @@ void ReduceFast(const Mix& mix, const Job& job, const Plane& source, const Plane
     }
 }
 
-// The 16-bit kernel of the default display, written as plain loops over
-// one output row's channel columns so the compiler can run them on vector
-// registers; the same results as ReduceFast.
+// The pixel values text is most likely drawn in, the text colour and the
+// shadow colour (0: none). The 16-bit kernel reduces a buffer holding only
+// these from counts of them alone; anything else it reduces in full.
+struct Inks {
+    std::uint32_t first, second;
+};
+
+// The 16-bit kernel of the default display, on the widest vector registers
+// usable (platform/vector_units.h); the same results as ReduceReference.
 void ReduceFast16(const Pixels16& mix, const Job& job, const Plane& source, const Plane& target,
-                  const Plane& back);
+                  const Plane& back, const Inks& inks);
 
 }  // namespace ymDraw::smooth

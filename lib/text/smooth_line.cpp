@@ -9,6 +9,7 @@
 #include "lib/text/rendered_text.h"
 #include "lib/text/smooth_kernels.h"
 #include "lib/text/smooth_line.h"
+#include "lib/text/text_state.h"
 #include "platform/display/surface.h"
 
 namespace ymDraw {
@@ -134,7 +135,10 @@ int SmoothLineWithin(int x, int y, int left, int top, int right, int bottom,
     if (source->format.bytesPerPixel == bytes && target->format.bytesPerPixel == bytes) {
         if (bytes == 2) {
             const smooth::Pixels16 mix{{f.redShift5, f.greenShift5, f.blueShift5}};
-            smooth::ReduceFast16(mix, job, src, dst, under);
+            // What the scope's text and its shadow are drawn in.
+            const smooth::Inks inks{dd::PixelFromColor(source->format, TextContext.textColor),
+                                    dd::PixelFromColor(source->format, TextContext.backColor)};
+            smooth::ReduceFast16(mix, job, src, dst, under, inks);
         } else if (bytes == 4) {
             const smooth::Pixels32 mix{{f.redShift, f.greenShift, f.blueShift}};
             smooth::ReduceFast(mix, job, src, dst, under, columnSums);

@@ -9,6 +9,12 @@
 #include "platform/gdi/font.h"
 #include "platform/gdi/text_decode.h"
 #include "platform/gdi/text_wrap.h"
+#include "platform/vector_units.h"
+
+// The vector helpers of the glyph rows are all inlined into the DrawInkRows
+// functions: no vector crosses a real call, so the calling convention for
+// them (which differs between the vector widths) does not matter.
+#pragma GCC diagnostic ignored "-Wpsabi"
 
 namespace platform::gdi {
 
@@ -72,13 +78,93 @@ void FillRect(TextDC* dc, Clip box, const Clip& clip, std::uint32_t pixel) {
     Mark(dc, box);
 }
 
-// One row of a glyph on 16-bit pixels: each pixel keeps its value or takes
-// the ink, a choice rather than a branch, so the loop runs on vector lanes.
-using Lane16 = std::uint16_t __attribute__((may_alias));
-__attribute__((optimize("tree-vectorize"))) void InkRow16(Lane16* __restrict row,
-                                                          const std::uint8_t* __restrict bits,
-                                                          int count, std::uint16_t ink) {
-    for (int i = 0; i < count; ++i) row[i] = bits[i] != 0 ? ink : row[i];
+// Glyph rows on 16-bit pixels, a register of pixels at a time: each pixel
+// keeps its value or takes the ink, a choice by mask rather than a branch.
+// A row's last register is placed to end with the row, overlapping the one
+// before it: inking a pixel twice leaves it as inking it once. It is worked
+// out before the others are stored and stored after them, so it never reads
+// what they have just written.
+template <int K>
+struct InkLanes {
+    typedef std::uint16_t Lanes __attribute__((vector_size(2 * K)));
+    typedef std::uint8_t Bits __attribute__((vector_size(K)));
+};
+
+template <int K>
+[[gnu::always_inline]] inline typename InkLanes<K>::Lanes Inked(const std::uint8_t* row,
+                                                                const std::uint8_t* bits,
+                                                                std::uint16_t ink) {
+    using Lanes = typename InkLanes<K>::Lanes;
+    typename InkLanes<K>::Bits b;
+    std::memcpy(&b, bits, sizeof b);
+    const Lanes on = 0 - __builtin_convertvector(b, Lanes);  // glyph bits are 0 or 1
+    Lanes v;
+    std::memcpy(&v, row, sizeof v);
+    return (v & ~on) | (ink & on);
+}
+
+template <int K>
+[[gnu::always_inline]] inline void InkLanesAt(std::uint8_t* row, const std::uint8_t* bits,
+                                              std::uint16_t ink) {
+    const typename InkLanes<K>::Lanes v = Inked<K>(row, bits, ink);
+    std::memcpy(row, &v, sizeof v);
+}
+
+template <int K>
+[[gnu::always_inline]] inline void InkRow16(std::uint8_t* row, const std::uint8_t* bits, int count,
+                                            std::uint16_t ink) {
+    if (count < K) {
+        if constexpr (K > 8) {
+            InkRow16<K / 2>(row, bits, count, ink);
+        } else {
+            for (int i = 0; i < count; ++i) {
+                if (bits[i] != 0) std::memcpy(row + 2 * i, &ink, 2);
+            }
+        }
+        return;
+    }
+    const int last = count - K;
+    const typename InkLanes<K>::Lanes tail = Inked<K>(row + 2 * last, bits + last, ink);
+    for (int i = 0; i < last; i += K) InkLanesAt<K>(row + 2 * i, bits + i, ink);
+    std::memcpy(row + 2 * last, &tail, sizeof tail);
+}
+
+// Rows y0 … y1 − 1 of the target, columns x0 … x1 − 1, from the glyph's bits
+// starting at `bits` (one glyph row apart by `stride`).
+struct InkRows {
+    const PixelTarget* target;
+    const std::uint8_t* bits;
+    int stride, x0, x1, y0, y1;
+    std::uint16_t ink;
+};
+
+template <int K>
+[[gnu::always_inline]] inline void DrawInkRows(const InkRows& r) {
+    const PixelTarget& t = *r.target;
+    for (int py = r.y0; py < r.y1; ++py) {
+        InkRow16<K>(t.pixels + static_cast<std::ptrdiff_t>(py) * t.pitch + 2 * r.x0,
+                    r.bits + static_cast<std::ptrdiff_t>(py - r.y0) * r.stride, r.x1 - r.x0, r.ink);
+    }
+}
+
+YM_VECTORS_512 void DrawInkRows512(const InkRows& r) {
+    DrawInkRows<32>(r);
+}
+YM_VECTORS_256 void DrawInkRows256(const InkRows& r) {
+    DrawInkRows<16>(r);
+}
+void DrawInkRows128(const InkRows& r) {
+    DrawInkRows<8>(r);
+}
+void DrawInkRows16(const InkRows& r) {
+    switch (WidestVectors()) {
+        case VectorWidth::k512:
+            return DrawInkRows512(r);
+        case VectorWidth::k256:
+            return DrawInkRows256(r);
+        case VectorWidth::k128:
+            return DrawInkRows128(r);
+    }
 }
 
 // The glyph's bitmap with its top-left at (x, y), only its set pixels.
@@ -89,15 +175,11 @@ void DrawGlyph(TextDC* dc, const Glyph& g, int x, int y, const Clip& clip, std::
     const int y1 = std::min(y + g.height, clip.bottom);
     const int x0 = std::max(x, clip.left);
     const int x1 = std::min(x + g.width, clip.right);
+    if (x0 >= x1 || y0 >= y1) return;
     Mark(dc, {x0, y0, x1, y1});
     if (t.format.bytesPerPixel == 2) {
-        for (int py = y0; py < y1 && x0 < x1; ++py) {
-            auto* row =
-                reinterpret_cast<Lane16*>(t.pixels + static_cast<std::ptrdiff_t>(py) * t.pitch) +
-                x0;
-            InkRow16(row, g.bits + static_cast<std::ptrdiff_t>(py - y) * g.width + (x0 - x),
-                     x1 - x0, static_cast<std::uint16_t>(pixel));
-        }
+        DrawInkRows16({&t, g.bits + static_cast<std::ptrdiff_t>(y0 - y) * g.width + (x0 - x),
+                       g.width, x0, x1, y0, y1, static_cast<std::uint16_t>(pixel)});
         return;
     }
     for (int py = y0; py < y1; ++py) {
@@ -188,7 +270,8 @@ void DrawRun(TextDC* dc, int x, int y, const char* text, std::size_t count, cons
         return;
     }
     const PixelTarget& t = dc->target;
-    const int width = TextWidth(dc->font, text, count);
+    // The run's width is needed only for the cells and the underline.
+    const int width = dc->bkMode == OPAQUE || m.underlined ? TextWidth(dc->font, text, count) : 0;
     // The cells are filled first, so a glyph reaching into its neighbour's
     // cell is not painted over by it.
     if (dc->bkMode == OPAQUE)

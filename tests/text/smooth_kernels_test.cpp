@@ -1,5 +1,6 @@
 // The fast reductions against the obvious one, bit for bit, on random
-// sparse "text" from a fixed seed: every pixel size, areas cut at every edge.
+// sparse "text" from a fixed seed: every pixel size and register width,
+// buffers of any colours or of one or two inks, areas cut at every edge.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "lib/text/smooth_kernels.h"
+#include "platform/vector_units.h"
 
 namespace sm = ymDraw::smooth;
 
@@ -18,12 +20,16 @@ struct Memory {
     int bytes;
     int pitch;
     std::vector<std::uint8_t> pixels;
-    Memory(int b, std::mt19937& rng, int emptyPercent) : bytes(b), pitch(kWidth * b + 6) {
+    // Random pixels, emptyPercent of them 0; with `inks`, every other pixel
+    // is one of the (nonzero) inks.
+    Memory(int b, std::mt19937& rng, int emptyPercent, std::vector<std::uint32_t> inks = {})
+        : bytes(b), pitch(kWidth * b + 6) {
         pixels.resize(static_cast<std::size_t>(pitch) * kHeight);
         for (std::size_t i = 0; i < pixels.size(); i += static_cast<std::size_t>(bytes)) {
             const bool empty = static_cast<int>(rng() % 100) < emptyPercent;
+            const std::uint32_t ink = inks.empty() ? rng() : inks[rng() % inks.size()];
             for (int k = 0; k < bytes && i + k < pixels.size(); ++k)
-                pixels[i + k] = empty ? 0 : static_cast<std::uint8_t>(rng());
+                pixels[i + k] = empty ? 0 : static_cast<std::uint8_t>(ink >> (8 * k));
         }
     }
     sm::Plane Plane() { return {pixels.data(), pitch}; }
@@ -41,20 +47,41 @@ std::vector<sm::Job> Jobs() {
     };
 }
 
+// Source buffers: random colours, text in one ink, text in two inks, and
+// text in two inks with one pixel of a third (somewhere every job reads).
+struct Buffer {
+    const char* name;
+    std::vector<std::uint32_t> inks;
+    bool stray;
+};
+const Buffer kBuffers[] = {
+    {"random colours", {}, false},
+    {"one ink", {0xFFDF}, false},
+    {"two inks", {0xFFDF, 0x1234}, false},
+    {"two inks and a stray pixel", {0xFFDF, 0x1234}, true},
+};
+
 template <typename Mix, typename Fast>
 void Compare(const Mix& mix, Fast fast) {
     std::mt19937 rng(20240601u + Mix::kBytes);
-    for (const int emptyPercent : {0, 70, 97}) {
-        Memory source(Mix::kBytes, rng, emptyPercent);
-        Memory back(Mix::kBytes, rng, 10);
-        for (const sm::Job& job : Jobs()) {
-            Memory expected(Mix::kBytes, rng, 50);
-            Memory actual = expected;
-            sm::ReduceReference(mix, job, source.Plane(), expected.Plane(), back.Plane());
-            fast(mix, job, source.Plane(), actual.Plane(), back.Plane());
-            ASSERT_EQ(actual.pixels, expected.pixels)
-                << Mix::kBytes << " bytes, " << emptyPercent << "% empty, job at " << job.left
-                << "," << job.top << " of " << job.w << "x" << job.h;
+    for (const Buffer& buffer : kBuffers) {
+        for (const int emptyPercent : {0, 70, 97}) {
+            Memory source(Mix::kBytes, rng, emptyPercent, buffer.inks);
+            if (buffer.stray) {
+                for (int y = 0; y < kHeight; y += 3)
+                    source.pixels[y * source.pitch + 2 * 96] = 0x55;
+            }
+            Memory back(Mix::kBytes, rng, 10);
+            for (const sm::Job& job : Jobs()) {
+                Memory expected(Mix::kBytes, rng, 50);
+                Memory actual = expected;
+                sm::ReduceReference(mix, job, source.Plane(), expected.Plane(), back.Plane());
+                fast(mix, job, source.Plane(), actual.Plane(), back.Plane());
+                ASSERT_EQ(actual.pixels, expected.pixels)
+                    << Mix::kBytes << " bytes, " << buffer.name << ", " << emptyPercent
+                    << "% empty, job at " << job.left << "," << job.top << " of " << job.w << "x"
+                    << job.h;
+            }
         }
     }
 }
@@ -63,9 +90,24 @@ sm::ColumnSums sums;
 
 }  // namespace
 
+// Every register width the processor has, each with the inks it is told of
+// right, wrong, or none.
 TEST(SmoothKernels, SixteenBitMatchesTheReference) {
+    const platform::VectorWidth widest = platform::WidestVectors();
+    const sm::Inks told[] = {{0xFFDF, 0x1234}, {0xFFDF, 0xFFDF}, {0x1234, 0}, {0, 0}};
     for (const sm::Pixels16 mix : {sm::Pixels16{{11, 6, 0}}, sm::Pixels16{{10, 5, 0}}}) {
-        Compare(mix, sm::ReduceFast16);
+        for (const auto width : {platform::VectorWidth::k128, platform::VectorWidth::k256,
+                                 platform::VectorWidth::k512}) {
+            if (width > widest) continue;
+            platform::LimitVectorWidth(width);
+            for (const sm::Inks& inks : told) {
+                SCOPED_TRACE(testing::Message() << "width " << static_cast<int>(width) << ", inks "
+                                                << inks.first << " and " << inks.second);
+                Compare(mix, [&](const sm::Pixels16& m, const sm::Job& j, const sm::Plane& src,
+                                 const sm::Plane& t,
+                                 const sm::Plane& b) { sm::ReduceFast16(m, j, src, t, b, inks); });
+            }
+        }
         Compare(mix,
                 [](const sm::Pixels16& m, const sm::Job& j, const sm::Plane& s, const sm::Plane& t,
                    const sm::Plane& b) { sm::ReduceFast(m, j, s, t, b, sums); });

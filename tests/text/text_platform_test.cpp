@@ -2,12 +2,14 @@
 // colours, extents, bad code page 932 input and word-wrapped boxes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "platform/gdi/font.h"
 #include "platform/gdi/text_dc.h"
+#include "platform/vector_units.h"
 
 namespace dd = platform::display;
 namespace gdi = platform::gdi;
@@ -464,5 +466,46 @@ TEST(TextDc, DrawnBoundsHoldEveryChangedPixel) {
         EXPECT_EQ(gdi::DrewSinceOpened(dc), changed > 0) << k.name << ": kept across a reset";
         gdi::DeleteFont(font);
         gdi::CloseTextDC(dc);
+    }
+}
+
+// Glyphs on 16-bit pixels are drawn a vector register at a time: at every
+// register width the processor has they ink exactly the pixels that the
+// pixel-by-pixel drawing of 32-bit pixels inks, for glyphs narrower than a
+// register, wider than several, and cut at every edge.
+TEST(TextDc, SixteenBitGlyphsInkTheSamePixelsAtEveryVectorWidth) {
+    const platform::VectorWidth widest = platform::WidestVectors();
+    const char* text = "漢字かなAB。i";
+    for (const int height : {7, 12, 48, 96}) {
+        const int positions[][2] = {{-5, -3}, {3, 2}, {140 - height * 3, 60 - height}};
+        for (const auto& at : positions) {
+            auto draw = [&](const Format& f) {
+                Canvas c(f, 140, 60);
+                gdi::TextDC* dc = gdi::OpenTextDC(c.Target());
+                gdi::HFONT font = MakeFont("標準ゴシック", height);
+                gdi::SelectFont(dc, font);
+                gdi::SetTextColor(dc, 0xFFFFFF);
+                gdi::SetBkMode(dc, gdi::TRANSPARENT);
+                gdi::TextOut(dc, at[0], at[1], text, static_cast<int>(std::strlen(text)));
+                gdi::DeleteFont(font);
+                gdi::CloseTextDC(dc);
+                std::vector<bool> inked;
+                for (int y = 0; y < c.height; ++y) {
+                    for (int x = 0; x < c.width; ++x) inked.push_back(c.At(x, y) == f.white);
+                }
+                return inked;
+            };
+            const std::vector<bool> expected = draw(kFormats[3]);
+            EXPECT_GT(std::count(expected.begin(), expected.end(), true), 10) << height;
+            for (const auto width : {platform::VectorWidth::k128, platform::VectorWidth::k256,
+                                     platform::VectorWidth::k512}) {
+                if (width > widest) continue;
+                platform::LimitVectorWidth(width);
+                EXPECT_EQ(draw(kFormats[1]), expected)
+                    << "height " << height << " at " << at[0] << "," << at[1] << ", width "
+                    << static_cast<int>(width);
+            }
+            platform::LimitVectorWidth(widest);
+        }
     }
 }
