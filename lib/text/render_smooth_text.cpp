@@ -46,7 +46,7 @@ struct Line {
 // reduction (which locks it) and comes back; the buffer is emptied for the
 // next line unless this is the last one. Only what the glyphs drew is read
 // when the rest of the buffer is known to be empty.
-void Flush(const Line& line, int bottom, bool another) {
+void Flush(const Line& line, int bottom, int flags, bool another) {
     AddScopeDrawing(kFontBufferSprite, FontBufferDrawn);
     CloseScope();
     Wide visible = line.height;
@@ -54,8 +54,10 @@ void Flush(const Line& line, int bottom, bool another) {
     if (overhang > 0) visible -= 2 * overhang;
     RaiseBox(line.penX + Half(line.lineX), line.penY + Half(visible));
     platform::RECT written{};
+    const LineDrawing drawing{FontBufferDrawn.known ? &FontBufferDrawn.box : nullptr,
+                              (flags & kShadow) != 0};
     SmoothLineWithin(Held(line.penX), Held(line.penY), 0, 0, Held(line.lineX), Held(visible),
-                     FontBufferDrawn.known ? &FontBufferDrawn.box : nullptr, &written);
+                     drawing, &written);
     AddDrawn(kFontSprite, FontSpriteDrawn, written);
     if (another) ClearDrawn(kFontBufferSprite, FontBufferDrawn);
     OpenScope(ImageObjects[kFontBufferSprite].surface);
@@ -99,7 +101,7 @@ void LayOut(int x, int y, int right, int bottom, const char* text, int flags) {
                 line.lineX -= size.cx;
                 i = start;
             }
-            Flush(line, bottom, true);
+            Flush(line, bottom, flags, true);
             line.penX += Half(line.lineX);
             // A flush only because the buffer was full goes on along the row.
             if (line.penX + Half(size.cx) >= right || glyph.lineFeed) {
@@ -113,7 +115,7 @@ void LayOut(int x, int y, int right, int bottom, const char* text, int flags) {
         }
         i += 1;
     }
-    if (line.lineX != 0) Flush(line, bottom, false);
+    if (line.lineX != 0) Flush(line, bottom, flags, false);
 }
 
 }  // namespace

@@ -211,14 +211,17 @@ Segment SegmentOf(const Job& job, const Plane& source, int i0, int w) {
     return g;
 }
 
-// The planes' parts of one source row's columns [c, c + 2K), in full or by
-// counts of the two ink values.
-template <int K, bool kByCounts>
+// How the planes are filled: in full, or by counts of one or of two inks.
+enum class Fill { kInFull, kOneInk, kTwoInks };
+
+// The planes' parts of one source row's columns [c, c + 2K).
+template <int K, Fill kFill>
 struct Decoder {
-    static constexpr int kUsed = kByCounts ? kCountParts : kParts;
+    static constexpr int kUsed = kFill == Fill::kInFull    ? kParts
+                                 : kFill == Fill::kTwoInks ? kCountParts
+                                                           : 1;
     Shifts s;
     std::uint16_t first, second;
-    bool two;
 
     using Lanes = typename Width<K>::Lanes;
     using Bytes = typename Width<K>::Bytes;
@@ -231,12 +234,14 @@ struct Decoder {
         }
         Lanes lo, hi;
         Columns<K>(row, c, lo, hi);
-        if constexpr (kByCounts) {
+        if constexpr (kFill != Fill::kInFull) {
             part[kTextAndFirst] = AsBytes<K>(NonZero(lo) + ((Lanes)(lo == first) & 16),
                                              NonZero(hi) + ((Lanes)(hi == first) & 16));
-            part[kSecond] =
-                two ? AsBytes<K>((Lanes)(lo == second) & 1, (Lanes)(hi == second) & 1) : Bytes{};
-        } else {
+        }
+        if constexpr (kFill == Fill::kTwoInks) {
+            part[kSecond] = AsBytes<K>((Lanes)(lo == second) & 1, (Lanes)(hi == second) & 1);
+        }
+        if constexpr (kFill == Fill::kInFull) {
             part[kRed] = AsBytes<K>((lo >> s.r) & 31, (hi >> s.r) & 31);
             part[kGreen] = AsBytes<K>((lo >> s.g) & 31, (hi >> s.g) & 31);
             part[kBlue] = AsBytes<K>((lo >> s.b) & 31, (hi >> s.b) & 31);
@@ -248,11 +253,11 @@ struct Decoder {
 // One output row's planes: the row above (kept from the last row), the centre
 // row and the row below added into `sums`; the row below kept for the next.
 // False when no column has a text pixel.
-template <int K, bool kByCounts>
-[[gnu::always_inline]] inline bool SumRows(const Segment& g, const Decoder<K, kByCounts>& decode,
+template <int K, Fill kFill>
+[[gnu::always_inline]] inline bool SumRows(const Segment& g, const Decoder<K, kFill>& decode,
                                            const SourceRow& centre, const SourceRow& next) {
     using Bytes = typename Width<K>::Bytes;
-    constexpr int kUsed = Decoder<K, kByCounts>::kUsed;
+    constexpr int kUsed = Decoder<K, kFill>::kUsed;
     Bytes any{};
     for (int c = 0; c < g.padded; c += 2 * K) {
         Bytes a[kUsed], b[kUsed];
@@ -262,23 +267,23 @@ template <int K, bool kByCounts>
             const Bytes sum = Load<Bytes>(below.part[p] + c) + a[p] + b[p];
             Store(sums.part[p] + c, sum);
             Store(below.part[p] + c, b[p]);
-            if (p == (kByCounts ? kTextAndFirst : kText)) any |= sum;
+            if (p == (kFill == Fill::kInFull ? kText : kTextAndFirst)) any |= sum;
         }
     }
     return !AllZero(any);
 }
 
 // Outputs [i0, i0 + w) of every row of the job. By counts, false (after
-// writing outputs that may be wrong) when some text pixel is neither ink
-// value; in full, always true.
-template <int K, bool kByCounts>
+// writing outputs that may be wrong) when some text pixel is none of the
+// inks; in full, always true.
+template <int K, Fill kFill>
 [[gnu::always_inline]] inline bool ReduceSegment(const Job& job, int i0, int w,
-                                                 const Decoder<K, kByCounts>& decode,
+                                                 const Decoder<K, kFill>& decode,
                                                  const Plane& source, const Plane& target,
                                                  const Plane& back) {
     using Lanes = typename Width<K>::Lanes;
     using Bytes = typename Width<K>::Bytes;
-    constexpr int kUsed = Decoder<K, kByCounts>::kUsed;
+    constexpr int kUsed = Decoder<K, kFill>::kUsed;
     const Segment g = SegmentOf<K>(job, source, i0, w);
     const Shifts s = decode.s;
     // The first value's channels, and the second's (none when there is one).
@@ -287,8 +292,8 @@ template <int K, bool kByCounts>
     };
     const std::uint16_t one[3] = {channel(decode.first, s.r), channel(decode.first, s.g),
                                   channel(decode.first, s.b)};
-    const std::uint16_t second = decode.two ? decode.second : 0;
-    const std::uint16_t two[3] = {channel(second, s.r), channel(second, s.g), channel(second, s.b)};
+    const std::uint16_t two[3] = {channel(decode.second, s.r), channel(decode.second, s.g),
+                                  channel(decode.second, s.b)};
 
     // The row above the first centres, then zeros past the planes' end.
     const SourceRow top = g.Row(job.top - 1);
@@ -302,12 +307,19 @@ template <int K, bool kByCounts>
     Lanes stray{};  // by counts: lanes whose text count is not the two counts' sum
     for (int j = 0; j < job.h; ++j) {
         const std::int64_t cy = job.top + 2 * std::int64_t{j};
-        if (!SumRows<K, kByCounts>(g, decode, g.Row(cy), g.Row(cy + 1))) continue;
+        if (!SumRows<K, kFill>(g, decode, g.Row(cy), g.Row(cy + 1))) continue;
         const std::uint8_t* under = back.At(job.x + i0, job.y + j, 2);
         std::uint8_t* out = target.At(job.x + i0, job.y + j, 2);
         for (int i = 0; i < w; i += K) {
             Lanes n, sum[3];
-            if constexpr (kByCounts) {
+            if constexpr (kFill == Fill::kOneInk) {
+                const Lanes counts = Across<K>(kTextAndFirst, i);
+                n = counts & 15;
+                if (AllZero(n)) continue;
+                const Lanes n1 = counts >> 4;
+                stray |= n ^ n1;
+                for (int k = 0; k < 3; ++k) sum[k] = n1 * one[k];
+            } else if constexpr (kFill == Fill::kTwoInks) {
                 const Lanes counts = Across<K>(kTextAndFirst, i);
                 n = counts & 15;
                 if (AllZero(n)) continue;
@@ -334,13 +346,20 @@ template <int K>
     const Shifts s{mix.shift[0], mix.shift[1], mix.shift[2]};
     const auto first = static_cast<std::uint16_t>(inks.first);
     const auto second = static_cast<std::uint16_t>(inks.second);
-    const Decoder<K, true> byCounts{s, first, second, second != first && second != 0};
-    const Decoder<K, false> inFull{s, 0, 0, false};
+    const bool two = second != first && second != 0;
     for (int i0 = 0; i0 < job.w; i0 += kSegment) {
         const int w = std::min(kSegment, job.w - i0);
-        const bool counted =
-            first != 0 && ReduceSegment<K, true>(job, i0, w, byCounts, source, target, back);
-        if (!counted) ReduceSegment<K, false>(job, i0, w, inFull, source, target, back);
+        bool counted = false;
+        if (first != 0 && two) {
+            counted = ReduceSegment<K, Fill::kTwoInks>(job, i0, w, {s, first, second}, source,
+                                                       target, back);
+        } else if (first != 0) {
+            counted =
+                ReduceSegment<K, Fill::kOneInk>(job, i0, w, {s, first, 0}, source, target, back);
+        }
+        if (!counted) {
+            ReduceSegment<K, Fill::kInFull>(job, i0, w, {s, 0, 0}, source, target, back);
+        }
     }
 }
 

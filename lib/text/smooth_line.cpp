@@ -102,11 +102,11 @@ bool Within(Job& job, const platform::RECT& drawn) {
 
 int SmoothLine(int x, int y, int left, int top, int right, int bottom) {
     platform::RECT written{};
-    return SmoothLineWithin(x, y, left, top, right, bottom, nullptr, &written);
+    return SmoothLineWithin(x, y, left, top, right, bottom, {nullptr, true}, &written);
 }
 
 int SmoothLineWithin(int x, int y, int left, int top, int right, int bottom,
-                     const platform::RECT* drawn, platform::RECT* written) {
+                     const LineDrawing& line, platform::RECT* written) {
     *written = {};
     dd::Surface* source = ImageObjects[kFontBufferSprite].surface;
     dd::Surface* target = ImageObjects[kFontSprite].surface;
@@ -115,7 +115,7 @@ int SmoothLineWithin(int x, int y, int left, int top, int right, int bottom,
     const std::int64_t h = (std::int64_t{bottom} - top) >> 1;
     Job job{};
     if (!Clip(job, x, y, left, top, w, h, *source, *target, *backSurface)) return 1;
-    if (drawn != nullptr && !Within(job, *drawn)) return 1;
+    if (line.drawn != nullptr && !Within(job, *line.drawn)) return 1;
 
     Plane src{}, dst{}, under{};
     if (dd::Lock(source, &src.row0, &src.pitch) != dd::DD_OK) return 0;
@@ -136,8 +136,9 @@ int SmoothLineWithin(int x, int y, int left, int top, int right, int bottom,
         if (bytes == 2) {
             const smooth::Pixels16 mix{{f.redShift5, f.greenShift5, f.blueShift5}};
             // What the scope's text and its shadow are drawn in.
-            const smooth::Inks inks{dd::PixelFromColor(source->format, TextContext.textColor),
-                                    dd::PixelFromColor(source->format, TextContext.backColor)};
+            const smooth::Inks inks{
+                dd::PixelFromColor(source->format, TextContext.textColor),
+                line.shadowed ? dd::PixelFromColor(source->format, TextContext.backColor) : 0};
             smooth::ReduceFast16(mix, job, src, dst, under, inks);
         } else if (bytes == 4) {
             const smooth::Pixels32 mix{{f.redShift, f.greenShift, f.blueShift}};
