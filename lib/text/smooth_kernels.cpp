@@ -39,9 +39,9 @@ constexpr int kSegment = 1024;
 // more, in whole registers, with a register of zeros after them for the
 // loads that reach one lane further.
 constexpr int kPlaneBytes = 2 * kSegment + 3 * 128;
-// The parts in full, and by counts.
+// The parts in full, and the one part by counts.
 constexpr int kRed = 0, kGreen = 1, kBlue = 2, kText = 3, kParts = 4;
-constexpr int kTextAndFirst = 0, kSecond = 1, kCountParts = 2;
+constexpr int kInks = 0;
 struct Planes {
     alignas(64) std::uint8_t part[kParts][kPlaneBytes];
 };
@@ -80,14 +80,6 @@ template <typename V>
     std::uint64_t any = 0;
     for (const std::uint64_t x : w) any |= x;
     return any == 0;
-}
-
-// 1 where a 16-bit lane is not 0: v or −v has its top bit set. (Written as
-// arithmetic: the compiler turns that into vector instructions for vectors
-// of any width, comparisons only for a register's width.)
-template <typename V>
-[[gnu::always_inline]] inline V NonZero(const V& v) {
-    return (v | (0 - v)) >> 15;
 }
 
 // Two registers of 16-bit lanes as one vector of twice as many.
@@ -146,13 +138,11 @@ template <int K>
 }
 
 // One channel of the mix, in place: min(31, (sum + share · under + 31) / 8).
-// The quotient is below 64.
 template <typename Lanes>
 [[gnu::always_inline]] inline Lanes Mixed(const Lanes& sum, const Lanes& share, const Lanes& under,
                                           unsigned shift) {
     const Lanes v = (sum + share * ((under >> shift) & 31) + 31) >> 3;
-    const Lanes over = (v >> 5) & 1;  // 1 when v > 31
-    return ((v | (0 - over)) & 31) << shift;
+    return (v < 31 ? v : 31) << shift;
 }
 
 // Writes K outputs (only the first `count`) from their text counts and
@@ -173,12 +163,11 @@ template <int K>
     }
     const Lanes u = whole ? Load<Lanes>(under) : Load<Lanes>(stagedUnder);
     const Lanes old = whole ? Load<Lanes>(out) : Load<Lanes>(stagedOut);
-    // The background's share, 8 − n, none for n = 9 (8 − n wraps past 0x8000).
-    const Lanes share = (8 - n) & (((8 - n) >> 15) - 1);
+    // The background's share: 8 − n, none for n = 9.
+    const Lanes share = 8 - (n < 8 ? n : 8);
     const Lanes mixed =
         Mixed(sum[0], share, u, s.r) | Mixed(sum[1], share, u, s.g) | Mixed(sum[2], share, u, s.b);
-    const Lanes written = 0 - NonZero(n);  // all ones where n is not 0
-    const Lanes result = (mixed & written) | (old & ~written);
+    const Lanes result = n != 0 ? mixed : old;
     if (whole) {
         Store(out, result);
     } else {
@@ -214,38 +203,40 @@ Segment SegmentOf(const Job& job, const Plane& source, int i0, int w) {
 // How the planes are filled: in full, or by counts of one or of two inks.
 enum class Fill { kInFull, kOneInk, kTwoInks };
 
-// The planes' parts of one source row's columns [c, c + 2K).
+// The planes' parts of one source row's columns [c, c + 2K). By counts, the
+// pixels that are text but none of the inks are gathered into `stray`.
 template <int K, Fill kFill>
 struct Decoder {
-    static constexpr int kUsed = kFill == Fill::kInFull    ? kParts
-                                 : kFill == Fill::kTwoInks ? kCountParts
-                                                           : 1;
+    static constexpr int kUsed = kFill == Fill::kInFull ? kParts : 1;
     Shifts s;
     std::uint16_t first, second;
 
     using Lanes = typename Width<K>::Lanes;
     using Bytes = typename Width<K>::Bytes;
 
-    [[gnu::always_inline]] inline void operator()(const SourceRow& row, int c,
-                                                  Bytes (&part)[kUsed]) const {
+    [[gnu::always_inline]] inline void operator()(const SourceRow& row, int c, Bytes (&part)[kUsed],
+                                                  Lanes& stray) const {
         if (row.pixels == nullptr) {
             for (Bytes& p : part) p = Bytes{};
             return;
         }
         Lanes lo, hi;
         Columns<K>(row, c, lo, hi);
-        if constexpr (kFill != Fill::kInFull) {
-            part[kTextAndFirst] = AsBytes<K>(NonZero(lo) + ((Lanes)(lo == first) & 16),
-                                             NonZero(hi) + ((Lanes)(hi == first) & 16));
-        }
-        if constexpr (kFill == Fill::kTwoInks) {
-            part[kSecond] = AsBytes<K>((Lanes)(lo == second) & 1, (Lanes)(hi == second) & 1);
-        }
-        if constexpr (kFill == Fill::kInFull) {
+        if constexpr (kFill == Fill::kOneInk) {
+            const Lanes inkLo = (Lanes)(lo == first), inkHi = (Lanes)(hi == first);
+            stray |= (lo & ~inkLo) | (hi & ~inkHi);
+            part[kInks] = AsBytes<K>(inkLo & 1, inkHi & 1);
+        } else if constexpr (kFill == Fill::kTwoInks) {
+            const Lanes firstLo = (Lanes)(lo == first), firstHi = (Lanes)(hi == first);
+            const Lanes secondLo = (Lanes)(lo == second), secondHi = (Lanes)(hi == second);
+            stray |= (lo & ~(firstLo | secondLo)) | (hi & ~(firstHi | secondHi));
+            part[kInks] =
+                AsBytes<K>((firstLo & 1) | (secondLo & 16), (firstHi & 1) | (secondHi & 16));
+        } else {
             part[kRed] = AsBytes<K>((lo >> s.r) & 31, (hi >> s.r) & 31);
             part[kGreen] = AsBytes<K>((lo >> s.g) & 31, (hi >> s.g) & 31);
             part[kBlue] = AsBytes<K>((lo >> s.b) & 31, (hi >> s.b) & 31);
-            part[kText] = AsBytes<K>(NonZero(lo), NonZero(hi));
+            part[kText] = AsBytes<K>((Lanes)(lo != 0) & 1, (Lanes)(hi != 0) & 1);
         }
     }
 };
@@ -255,27 +246,29 @@ struct Decoder {
 // False when no column has a text pixel.
 template <int K, Fill kFill>
 [[gnu::always_inline]] inline bool SumRows(const Segment& g, const Decoder<K, kFill>& decode,
-                                           const SourceRow& centre, const SourceRow& next) {
+                                           const SourceRow& centre, const SourceRow& next,
+                                           typename Width<K>::Lanes& stray) {
     using Bytes = typename Width<K>::Bytes;
     constexpr int kUsed = Decoder<K, kFill>::kUsed;
+    constexpr int kTextPart = kFill == Fill::kInFull ? kText : kInks;
     Bytes any{};
     for (int c = 0; c < g.padded; c += 2 * K) {
         Bytes a[kUsed], b[kUsed];
-        decode(centre, c, a);
-        decode(next, c, b);
+        decode(centre, c, a, stray);
+        decode(next, c, b, stray);
         for (int p = 0; p < kUsed; ++p) {
             const Bytes sum = Load<Bytes>(below.part[p] + c) + a[p] + b[p];
             Store(sums.part[p] + c, sum);
             Store(below.part[p] + c, b[p]);
-            if (p == (kFill == Fill::kInFull ? kText : kTextAndFirst)) any |= sum;
+            if (p == kTextPart) any |= sum;
         }
     }
     return !AllZero(any);
 }
 
-// Outputs [i0, i0 + w) of every row of the job. By counts, false (after
-// writing outputs that may be wrong) when some text pixel is none of the
-// inks; in full, always true.
+// Outputs [i0, i0 + w) of every row of the job. By counts, false (leaving
+// outputs that may be wrong) as soon as a text pixel is none of the inks; in
+// full, always true.
 template <int K, Fill kFill>
 [[gnu::always_inline]] inline bool ReduceSegment(const Job& job, int i0, int w,
                                                  const Decoder<K, kFill>& decode,
@@ -286,7 +279,7 @@ template <int K, Fill kFill>
     constexpr int kUsed = Decoder<K, kFill>::kUsed;
     const Segment g = SegmentOf<K>(job, source, i0, w);
     const Shifts s = decode.s;
-    // The first value's channels, and the second's (none when there is one).
+    // The inks' channels.
     const auto channel = [](std::uint16_t v, unsigned shift) {
         return static_cast<std::uint16_t>((v >> shift) & 31);
     };
@@ -296,47 +289,46 @@ template <int K, Fill kFill>
                                   channel(decode.second, s.b)};
 
     // The row above the first centres, then zeros past the planes' end.
+    Lanes stray{};
     const SourceRow top = g.Row(job.top - 1);
     for (int c = 0; c < g.padded; c += 2 * K) {
         Bytes d[kUsed];
-        decode(top, c, d);
+        decode(top, c, d, stray);
         for (int p = 0; p < kUsed; ++p) Store(below.part[p] + c, d[p]);
     }
     for (int p = 0; p < kUsed; ++p) std::memset(sums.part[p] + g.padded, 0, 2 * K);
 
-    Lanes stray{};  // by counts: lanes whose text count is not the two counts' sum
     for (int j = 0; j < job.h; ++j) {
         const std::int64_t cy = job.top + 2 * std::int64_t{j};
-        if (!SumRows<K, kFill>(g, decode, g.Row(cy), g.Row(cy + 1))) continue;
+        const bool text = SumRows<K, kFill>(g, decode, g.Row(cy), g.Row(cy + 1), stray);
+        if (kFill != Fill::kInFull && !AllZero(stray)) return false;
+        if (!text) continue;
         const std::uint8_t* under = back.At(job.x + i0, job.y + j, 2);
         std::uint8_t* out = target.At(job.x + i0, job.y + j, 2);
         for (int i = 0; i < w; i += K) {
             Lanes n, sum[3];
-            if constexpr (kFill == Fill::kOneInk) {
-                const Lanes counts = Across<K>(kTextAndFirst, i);
-                n = counts & 15;
-                if (AllZero(n)) continue;
-                const Lanes n1 = counts >> 4;
-                stray |= n ^ n1;
-                for (int k = 0; k < 3; ++k) sum[k] = n1 * one[k];
-            } else if constexpr (kFill == Fill::kTwoInks) {
-                const Lanes counts = Across<K>(kTextAndFirst, i);
-                n = counts & 15;
-                if (AllZero(n)) continue;
-                const Lanes n1 = counts >> 4, n2 = Across<K>(kSecond, i);
-                stray |= n ^ (n1 + n2);
-                for (int k = 0; k < 3; ++k) sum[k] = n1 * one[k] + n2 * two[k];
-            } else {
+            if constexpr (kFill == Fill::kInFull) {
                 n = Across<K>(kText, i);
                 if (AllZero(n)) continue;
                 sum[0] = Across<K>(kRed, i);
                 sum[1] = Across<K>(kGreen, i);
                 sum[2] = Across<K>(kBlue, i);
+            } else {
+                const Lanes counts = Across<K>(kInks, i);
+                if (AllZero(counts)) continue;
+                if constexpr (kFill == Fill::kOneInk) {
+                    n = counts;
+                    for (int k = 0; k < 3; ++k) sum[k] = counts * one[k];
+                } else {
+                    const Lanes n1 = counts & 15, n2 = counts >> 4;
+                    n = n1 + n2;
+                    for (int k = 0; k < 3; ++k) sum[k] = n1 * one[k] + n2 * two[k];
+                }
             }
             WriteOutputs<K>(std::min(K, w - i), s, n, sum, under + 2 * i, out + 2 * i);
         }
     }
-    return AllZero(stray);
+    return true;
 }
 
 template <int K>
