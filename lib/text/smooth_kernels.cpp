@@ -99,14 +99,29 @@ template <int K>
 }
 
 // A source row of the segment: its pixels from column valid0 on (nullptr
-// when the row lies outside the source area), read up to column valid1.
+// when the row lies outside the source area), read up to column valid1, and
+// the source they lie in.
 struct SourceRow {
     const std::uint8_t* pixels;
     int valid0, valid1;
+    const Plane* source;
 };
 
+// All ones in lanes k with from <= k < to, 0 elsewhere: k − from, wrapped
+// round as an unsigned number, is below to − from just for those lanes.
+template <int K, std::size_t... I>
+[[gnu::always_inline]] inline typename Width<K>::Lanes LanesBetween(int from, int to,
+                                                                    std::index_sequence<I...>) {
+    using Lanes = typename Width<K>::Lanes;
+    const Lanes k{static_cast<std::uint16_t>(I)...};
+    const int lo = std::clamp(from, -1, K + 1), hi = std::clamp(to, lo, K + 1);
+    return (Lanes)(k - static_cast<std::uint16_t>(lo) < static_cast<std::uint16_t>(hi - lo));
+}
+
 // Source columns [c, c + 2K) of a row as two registers; columns outside
-// [valid0, valid1) read as 0 and are never touched.
+// [valid0, valid1) read as 0. A register that reaches past them is read
+// whole and those lanes cleared, unless it would reach outside the source's
+// memory (at its first or last row): then what it may read is copied out.
 template <int K>
 [[gnu::always_inline]] inline void Columns(const SourceRow& row, int c,
                                            typename Width<K>::Lanes& lo,
@@ -115,6 +130,15 @@ template <int K>
     if (c >= row.valid0 && c + 2 * K <= row.valid1) {
         lo = Load<Lanes>(row.pixels + 2 * (c - row.valid0));
         hi = Load<Lanes>(row.pixels + 2 * (c - row.valid0) + 2 * K);
+        return;
+    }
+    const std::ptrdiff_t at = row.pixels - row.source->row0 + 2 * std::ptrdiff_t{c - row.valid0};
+    if (at >= 0 && static_cast<std::size_t>(at) + 4 * K <= row.source->size) {
+        const auto lanes = std::make_index_sequence<K>{};
+        lo = Load<Lanes>(row.source->row0 + at) &
+             LanesBetween<K>(row.valid0 - c, row.valid1 - c, lanes);
+        hi = Load<Lanes>(row.source->row0 + at + 2 * K) &
+             LanesBetween<K>(row.valid0 - c - K, row.valid1 - c - K, lanes);
         return;
     }
     alignas(64) std::uint16_t staged[2 * K];
@@ -185,7 +209,7 @@ struct Segment {
 
     SourceRow Row(std::int64_t sy) const {
         const bool inside = sy >= job->areaTop && sy < job->areaBottom && valid0 < valid1;
-        return {inside ? source->At(first + valid0, sy, 2) : nullptr, valid0, valid1};
+        return {inside ? source->At(first + valid0, sy, 2) : nullptr, valid0, valid1, source};
     }
 };
 

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
@@ -77,6 +78,7 @@ struct Pixels24 {
 struct Plane {
     std::uint8_t* row0;
     int pitch;
+    std::size_t size;  // bytes from row0 on that belong to the surface
     std::uint8_t* At(std::int64_t x, std::int64_t y, int bytes) const {
         return row0 + y * pitch + x * bytes;
     }

@@ -128,6 +128,10 @@ int SmoothLineWithin(int x, int y, int left, int top, int right, int bottom,
         dd::Unlock(target);
         return 0;
     }
+    src.size = static_cast<std::size_t>(src.pitch) * static_cast<std::size_t>(source->height);
+    dst.size = static_cast<std::size_t>(dst.pitch) * static_cast<std::size_t>(target->height);
+    under.size =
+        static_cast<std::size_t>(under.pitch) * static_cast<std::size_t>(backSurface->height);
     const PixelFormatInfo& f = ScreenPixelFormat;
     const int bytes = backSurface->format.bytesPerPixel;
     // The three surfaces share the display's format; anything else is not

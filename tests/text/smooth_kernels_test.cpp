@@ -32,7 +32,7 @@ struct Memory {
                 pixels[i + k] = empty ? 0 : static_cast<std::uint8_t>(ink >> (8 * k));
         }
     }
-    sm::Plane Plane() { return {pixels.data(), pitch}; }
+    sm::Plane Plane() { return {pixels.data(), pitch, pixels.size()}; }
 };
 
 // Jobs that cut the source area at each edge, start outside it, or fill it.
