@@ -49,10 +49,10 @@ const char* CheckTime(const char* value) {
 }
 
 const char* CheckDepth(const char* value) {
-    for (const char* depth : {"15", "16", "24", "32"}) {
+    for (const char* depth : {"8", "15", "16", "24", "32"}) {
         if (std::strcmp(value, depth) == 0) return nullptr;
     }
-    return "is 15, 16, 24 or 32";
+    return "is 8, 15, 16, 24 or 32";
 }
 
 const char* CheckAudioDevice(const char* value) {
@@ -65,6 +65,13 @@ const char* CheckDirectory(const char* value) {
     struct stat info;
     return stat(value, &info) == 0 && S_ISDIR(info.st_mode) ? nullptr
                                                             : "is not an existing directory";
+}
+
+const char* CheckReadableFile(const char* value) {
+    struct stat info;
+    return stat(value, &info) == 0 && S_ISREG(info.st_mode) && access(value, R_OK) == 0
+               ? nullptr
+               : "is not a readable file";
 }
 
 // A file we may create: its directory exists and takes new files.
@@ -87,7 +94,8 @@ constexpr Row kRows[] = {
     {Id::Time, "YM_TIME", "0", CheckTime,
      "headless: calendar time in seconds since 1970, so `srand(time)` is reproducible"},
     {Id::DisplayDepth, "YM_DISPLAY_DEPTH", "16", CheckDepth,
-     "bits per pixel of the desktop: 15, 16, 24 or 32"},
+     "bits per pixel of the desktop: 8 (256 colours, which the display check warns about), 15, "
+     "16, 24 or 32"},
     {Id::AudioDevice, "YM_AUDIO_DEVICE", "default", CheckAudioDevice,
      "`default`, or `none` to run as a machine without a sound card (the sound module stays off)"},
     {Id::AudioCapture, "YM_AUDIO_CAPTURE", "", CheckNewFile,
@@ -97,6 +105,8 @@ constexpr Row kRows[] = {
     {Id::SystemDir, "YM_SYSTEM_DIR", "", CheckDirectory,
      "where the save-root pointer file is looked for (unset: `$XDG_CONFIG_HOME`, else "
      "`~/.config`)"},
+    {Id::SoundFont, "YM_SOUNDFONT", "", CheckReadableFile,
+     "the General MIDI sound font for music (unset: the first of Debian's packaged fonts found)"},
 };
 
 struct Loaded {

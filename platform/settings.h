@@ -21,6 +21,7 @@ enum class Id {
     AudioCapture,
     LockDir,
     SystemDir,
+    SoundFont,
 };
 
 struct Row {

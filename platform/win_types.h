@@ -91,8 +91,12 @@ inline constexpr int SW_SHOWNORMAL = 1;
 // Message box styles and answers.
 inline constexpr std::uint32_t MB_OK = 0x0000;
 inline constexpr std::uint32_t MB_YESNO = 0x0004;
+inline constexpr std::uint32_t MB_TYPEMASK = 0x000F;  // the buttons
+inline constexpr std::uint32_t MB_ICONERROR = 0x0010;
 inline constexpr std::uint32_t MB_ICONQUESTION = 0x0020;
 inline constexpr std::uint32_t MB_ICONWARNING = 0x0030;
+inline constexpr std::uint32_t MB_ICONINFORMATION = 0x0040;
+inline constexpr std::uint32_t MB_ICONMASK = 0x00F0;
 inline constexpr std::uint32_t MB_SYSTEMMODAL = 0x1000;
 inline constexpr int IDOK = 1;
 inline constexpr int IDYES = 6;

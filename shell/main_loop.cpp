@@ -3,6 +3,7 @@
 #include "game/scenes.h"
 #include "lib/draw/draw_state.h"
 #include "lib/draw/present.h"
+#include "lib/effects/wipes.h"
 #include "lib/system/app_state.h"
 #include "lib/system/pacing.h"
 #include "platform/clock.h"
@@ -34,6 +35,8 @@ void RunScene() {
 void KeepSceneBookkeeping() {
     if (Scene != App.previousScene) {
         App.sceneChanged = 1;
+        // A wipe does not carry over into the next scene: its window comes back.
+        ymDraw::AbandonWipe();
     } else {
         App.sceneChanged = 0;
     }

@@ -6,9 +6,12 @@
 #include "lib/input/input_state.h"
 #include "lib/input/keys.h"
 #include "lib/input/pointer.h"
+#include "lib/sound/midi.h"
 #include "lib/system/app_state.h"
 #include "lib/system/pacing.h"
 #include "lib/system/release.h"
+#include "platform/midi/mci_command.h"
+#include "platform/midi/sequencer.h"
 #include "platform/window.h"
 
 using namespace platform;
@@ -26,6 +29,15 @@ int SignedHalf(LPARAM value, int shift) {
 
 bool NormalRouting() {
     return ymSystem::InputSuspended == 0;
+}
+
+// The end of a MIDI piece: when the sequencer says it has stopped, the music
+// module plays it again or closes it. A notice that a newer play or a close
+// overtook finds the piece playing or closed and does nothing.
+void MidiEnded() {
+    char mode[32] = "";
+    midi::SendString("status midi mode", mode, sizeof mode, nullptr);
+    if (mode[0] == 's' && mode[1] == 't') ymSound::ReplayMidi();
 }
 
 void KeyPress(WPARAM key) {
@@ -137,6 +149,9 @@ LRESULT WindowProc(HWND window, std::uint32_t message, WPARAM wParam, LPARAM lPa
                 }
             }
             return 0;
+        case MM_MCINOTIFY:
+            if (wParam == midi::MCI_NOTIFY_SUCCESSFUL && ymSound::MidiOpen == 1) MidiEnded();
+            break;
         default:
             break;
     }

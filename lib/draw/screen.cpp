@@ -9,8 +9,10 @@
 #include "lib/draw/objects.h"
 #include "lib/draw/present.h"
 #include "lib/draw/tables.h"
+#include "lib/input/joystick.h"
 #include "lib/input/keys.h"
 #include "lib/input/pointer.h"
+#include "lib/sound/midi.h"
 #include "lib/sound/sound_device.h"
 #include "lib/system/app_state.h"
 #include "lib/system/error.h"
@@ -193,7 +195,8 @@ int Screen(int width, int height, int memoryMode) {
     ymSound::Init();
     ymSound::ResetObjects();
 
-    // 21. The music state starts here, once the music module exists.
+    // 21. The music state.
+    ymSound::InitMidi();
 
     // 22. Frame pacing and input.
     ymSystem::ResetWaitSlots();
@@ -201,8 +204,9 @@ int Screen(int width, int height, int memoryMode) {
     ymSystem::SetAltMode(0);
     if (fullScreen) ymSystem::ClipCursorWindow();
 
-    // 23. The font list; the joystick starts here once that module exists.
+    // 23. The font list and the joystick.
     InitFonts();
+    ymSystem::InitJoystick();
 
     return 1;
 }

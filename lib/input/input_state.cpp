@@ -6,5 +6,7 @@ namespace ymSystem {
 int InputSuspended = 0;
 int AltMode = 0;
 int CursorConfined = 0;
+JoystickRecord Joysticks[kJoystickCount] = {};
+JoystickCenter JoystickCenters[kJoystickCount] = {};
 
 }  // namespace ymSystem

@@ -66,13 +66,16 @@ int WaitKey(int code, ...) {
 void GetKey(int virtualKey, int* state) {
     const bool down =
         (platform::GetAsyncKeyState(static_cast<std::uint32_t>(virtualKey)) & 0x8000) != 0;
-    if (down) {
-        *state = *state == 0 ? 1 : 3;
-    } else {
-        *state = (*state == 1 || *state == 3) ? 2 : 0;
-    }
-    if (ymDraw::transitionLevel != 0 || ymDraw::backgroundOn != 0 || InputSuspended != 0)
-        *state = 0;
+    *state = PollsHeldBack() ? 0 : NextPollState(*state, down);
+}
+
+int NextPollState(int state, bool down) {
+    if (down) return state == 0 ? 1 : 3;
+    return (state == 1 || state == 3) ? 2 : 0;
+}
+
+bool PollsHeldBack() {
+    return ymDraw::transitionLevel != 0 || ymDraw::backgroundOn != 0 || InputSuspended != 0;
 }
 
 void SetCountKey(int virtualKey) {

@@ -14,6 +14,11 @@ void SetActive(int flag);
 int WaitKey(int code, ...);
 // Four-state poll: 0 up, 1 pressed this poll, 3 held, 2 released this poll.
 void GetKey(int virtualKey, int* state);
+// One step of the four-state poll, shared by keys and joystick buttons.
+int NextPollState(int state, bool down);
+// True while polls report nothing: a screen transition runs, the view
+// scrolls, or input is suspended.
+bool PollsHeldBack();
 void SetCountKey(int virtualKey);
 int GetKeyCount();
 void SuspendInput();

@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 
+#include "lib/sound/streaming.h"
 #include "lib/sound/voice_select.h"
 
 namespace ymSound {
@@ -10,14 +11,19 @@ namespace {
 
 namespace audio = platform::audio;
 
-void PlayVoice(SoundObject& object, int v, bool loop) {
+void PlayVoice(int slot, SoundObject& object, int v, bool loop) {
     audio::SoundBuffer* buffer = object.Voices[v].Buffer;
     if (buffer == nullptr) return;
     audio::Stop(buffer);
     audio::SetCurrentPosition(buffer, 0);
-    // A streamed object's buffer always wraps: its own end handling stops it.
-    const bool wraps = loop || object.Stream.DataSize != 0;
-    audio::Play(buffer, wraps ? audio::DSBPLAY_LOOPING : 0);
+    if (object.Stream.DataSize != 0) {
+        // A stream starts from the beginning of its data and its buffer
+        // always wraps: its own end handling stops it. One whose pack can't
+        // be read again stays silent rather than loop what its ring held.
+        if (ResetStream(slot) == 1) audio::Play(buffer, audio::DSBPLAY_LOOPING);
+        return;
+    }
+    audio::Play(buffer, loop ? audio::DSBPLAY_LOOPING : 0);
 }
 
 // Every voice back to its own rate, centre and full volume, then the echo
@@ -44,11 +50,11 @@ int PlayCommon(int slot, int voice, bool loop) {
     SoundObject* object = PlayableObject(slot);
     if (object == nullptr) return slot;
     if (voice >= 0) {
-        if (voice < object->MixCount) PlayVoice(*object, voice, loop);
+        if (voice < object->MixCount) PlayVoice(slot, *object, voice, loop);
     } else {
         if (voice == kNextVoiceWithEcho && object->EchoState >= 0) StartEcho(*object, loop);
         const int next = CursorVoice(*object);
-        PlayVoice(*object, next, loop);
+        PlayVoice(slot, *object, next, loop);
         object->Cursor = next + 1 >= object->MixCount ? 0 : next + 1;
     }
     object->Looping = loop ? 1 : 0;

@@ -5,6 +5,8 @@
 #include <cstring>
 
 #include "lib/sound/sound_objects.h"
+#include "lib/sound/sound_packs.h"
+#include "lib/sound/streaming.h"
 #include "lib/sound/voices.h"
 #include "lib/sound/wave_reader.h"
 #include "lib/system/app_state.h"
@@ -15,6 +17,17 @@ namespace {
 
 namespace audio = platform::audio;
 
+// A stream comes back from its own pack, with its loop offset. The current
+// pack path is put back afterwards: the pack objects rebuilt after it must
+// still come from the pack the program chose.
+void RebuildStream(const SoundObject& object) {
+    char chosen[kPathBytes];
+    std::memcpy(chosen, CurrentPackPath, sizeof chosen);
+    std::memcpy(CurrentPackPath, object.Stream.PackPath, sizeof chosen);
+    LoadStream(object.Name, static_cast<int>(object.Stream.LoopPos - object.Stream.DataPos));
+    std::memcpy(CurrentPackPath, chosen, sizeof chosen);
+}
+
 // Reloads every used slot in place, keeping slot numbers and voice values.
 void RebuildObjects() {
     Reloading = 1;
@@ -22,9 +35,11 @@ void RebuildObjects() {
         SoundObject& object = SoundObjects[slot];
         if (object.Used != 1) continue;
         CurrentSlot = slot;
-        // Streamed and pack objects are rebuilt by the pack loaders; plain
-        // objects come back from their file.
-        if (object.Stream.DataSize == 0 && object.FromPack == 0) {
+        if (object.Stream.DataSize != 0) {
+            RebuildStream(object);
+        } else if (object.FromPack == 1) {
+            LoadPack(object.Name, object.MixCount);
+        } else {
             LoadObject(object.Name, object.MixCount);
         }
     }
@@ -95,11 +110,7 @@ void ResetObjects() {
         object.EchoState = -1;
         object.FromPack = 0;
         object.Stream.DataSize = 0;
-        for (Voice& voice : object.Voices) {
-            voice.Volume = 0;
-            voice.Frequency = 0;
-            voice.Pan = 0;
-        }
+        ClearVoiceValues(object);
     }
 }
 
@@ -138,11 +149,7 @@ int ReleaseObject(int slot) {
     object.Name[0] = '\0';
     object.FromPack = 0;
     object.Stream.DataSize = 0;
-    for (Voice& voice : object.Voices) {
-        voice.Volume = 0;
-        voice.Frequency = 0;
-        voice.Pan = 0;
-    }
+    ClearVoiceValues(object);
     ReleaseVoices(object);
     object.MixCount = 1;
     return slot;

@@ -10,6 +10,8 @@ int CurrentSlot = -1;
 platform::audio::SoundDevice* Device = nullptr;
 platform::audio::SoundBuffer* PrimaryBuffer = nullptr;
 char CurrentPackPath[kPathBytes] = {};
+int MidiOpen = 0;
+int MidiLoop = 1;
 
 bool IsUsedSlot(int slot) {
     return slot >= 0 && slot < kSoundObjectCount && SoundObjects[slot].Used == 1;

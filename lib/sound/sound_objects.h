@@ -22,21 +22,26 @@ struct Voice {
     std::uint32_t PausedAt;                // byte offset saved by the pause toggle
 };
 
-// Streaming state of a streamed object; DataSize non-zero marks one.
+// Streaming state of a streamed object; DataSize non-zero marks one. Offsets
+// are bytes in the pack file, positions bytes in the object's buffer.
 struct StreamState {
-    std::uint32_t DataPos;
-    std::uint32_t LoopPos;
-    std::uint32_t ReadPos;
-    std::uint32_t DataSize;
-    std::uint32_t ReadBytes;
-    std::uint32_t LastChunk;
-    std::uint32_t NextWrite;
-    std::uint32_t HalfSize;
-    std::uint32_t BufferSize;
-    std::uint32_t WrapMark;
-    std::uint32_t LastPlay;
-    std::uint8_t EndCount;
+    std::uint32_t DataPos;     // offset of the member's first sample byte
+    std::uint32_t LoopPos;     // offset reading resumes at after the last sample byte
+    std::uint32_t ReadPos;     // offset of the next byte to read
+    std::uint32_t DataSize;    // the member's sample bytes
+    std::uint32_t ReadBytes;   // sample bytes consumed: where in the data the next read starts
+    std::uint32_t LastChunk;   // position of the chunk written last
+    std::uint32_t NextWrite;   // position of the next chunk
+    std::uint32_t HalfSize;    // chunk length: two seconds
+    std::uint32_t BufferSize;  // ring length: four seconds
+    std::uint32_t WrapMark;    // 0xFFFFFFFF, or the play cursor when a chunk went below the last
+    std::uint32_t LastPlay;    // play cursor at the latest refill
+    std::uint8_t EndCount;     // 2, 1, 0 after a one-shot stream read its last data
     char PackPath[kPathBytes];
+    // The format's sample frame, which every chunk keeps to, and the byte
+    // value of its silence (0x80 for 8-bit samples, 0 for 16-bit).
+    std::uint16_t BlockAlign;
+    std::uint8_t SilenceByte;
 };
 
 struct SoundObject {
@@ -75,9 +80,17 @@ extern int CurrentSlot;
 // Release frees them and sets them back to nullptr.
 extern platform::audio::SoundDevice* Device;
 extern platform::audio::SoundBuffer* PrimaryBuffer;
-// Program directory + the name given to SetPack. Start-up empty; the sound
-// packs, which set it, are not part of the module yet.
+// Program directory + the name given to SetPack, the pack LoadPack and
+// LoadStream read. Start-up empty; SetPack sets it; the rebuild of a stream
+// points it at the stream's own pack for that load only.
 extern char CurrentPackPath[kPathBytes];
+
+// 1 while a MIDI piece is open under the alias "midi". Start-up 0; InitMidi
+// (run by Screen) sets 0; PlayMidi sets 1, CloseMidi 0.
+extern int MidiOpen;
+// At the end of the piece: 1 play it again, 0 close it. Start-up 1; InitMidi
+// sets 1; PlayMidi sets it to its loop argument, EndMidiLoop to 0.
+extern int MidiLoop;
 
 // True for a slot number inside the table that holds an object.
 bool IsUsedSlot(int slot);

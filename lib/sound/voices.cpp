@@ -30,6 +30,14 @@ void FillBuffer(audio::SoundBuffer* buffer, const std::uint8_t* data, std::uint3
 
 }  // namespace
 
+void ClearVoiceValues(SoundObject& object) {
+    for (Voice& voice : object.Voices) {
+        voice.Volume = 0;
+        voice.Frequency = 0;
+        voice.Pan = 0;
+    }
+}
+
 void ReleaseVoices(SoundObject& object) {
     for (Voice& voice : object.Voices) {
         if (voice.Buffer == nullptr) continue;
@@ -64,18 +72,22 @@ bool MakeVoices(const char* operation, const std::uint8_t* record, const std::ui
         }
         voice.Buffer = buffer;
         FillBuffer(buffer, data, size);
-        if (Reloading == 0) {
-            audio::GetFrequency(buffer, &voice.Frequency);
-            object.BaseFrequency = voice.Frequency;
-            voice.Volume = 0;
-            voice.Pan = 0;
-        } else {
-            audio::SetVolume(buffer, voice.Volume);
-            audio::SetFrequency(buffer, voice.Frequency);
-            audio::SetPan(buffer, voice.Pan);
-        }
+        SettleVoice(object, voice);
     }
     return true;
+}
+
+void SettleVoice(SoundObject& object, Voice& voice) {
+    if (Reloading == 0) {
+        audio::GetFrequency(voice.Buffer, &voice.Frequency);
+        object.BaseFrequency = voice.Frequency;
+        voice.Volume = 0;
+        voice.Pan = 0;
+    } else {
+        audio::SetVolume(voice.Buffer, voice.Volume);
+        audio::SetFrequency(voice.Buffer, voice.Frequency);
+        audio::SetPan(voice.Buffer, voice.Pan);
+    }
 }
 
 }  // namespace ymSound

@@ -17,6 +17,15 @@ namespace ymSound {
 bool MakeVoices(const char* operation, const std::uint8_t* record, const std::uint8_t* data,
                 std::uint32_t size);
 
+// A voice with its new buffer: outside a rebuild it takes the buffer's
+// frequency (which becomes the object's BaseFrequency), full volume and
+// centre pan; in a rebuild the buffer gets the voice's stored volume,
+// frequency and pan.
+void SettleVoice(SoundObject& object, Voice& voice);
+
+// Volume, frequency and pan 0 in all ten voices: the values of a free slot.
+void ClearVoiceValues(SoundObject& object);
+
 // Stops, releases and clears the buffers of all ten voices of an object.
 void ReleaseVoices(SoundObject& object);
 

@@ -1,5 +1,6 @@
 #include "lib/system/bounded_text.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "platform/text_encoding.h"
@@ -28,6 +29,31 @@ std::size_t CopyBounded(char* buffer, std::size_t size, const char* text) {
     if (size == 0) return 0;
     buffer[0] = '\0';
     return AppendBounded(buffer, size, text);
+}
+
+std::size_t FormatBounded(char* buffer, std::size_t size, const char* format, std::va_list args) {
+    if (size == 0) return 0;
+    const int wanted = std::vsnprintf(buffer, size, format, args);
+    if (wanted < 0) {
+        buffer[0] = '\0';
+        return 0;
+    }
+    std::size_t length = static_cast<std::size_t>(wanted);
+    if (length < size) return length;
+    // Cut: walk the characters, and drop a lead byte whose second byte fell off.
+    length = size - 1;
+    std::size_t i = 0;
+    while (i < length) {
+        if (!platform::IsCp932LeadByte(static_cast<unsigned char>(buffer[i]))) {
+            ++i;
+        } else if (i + 1 < length) {
+            i += 2;
+        } else {
+            length = i;
+        }
+    }
+    buffer[length] = '\0';
+    return length;
 }
 
 }  // namespace ymSystem

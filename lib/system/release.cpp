@@ -2,6 +2,7 @@
 
 #include "lib/draw/screen.h"
 #include "lib/input/pointer.h"
+#include "lib/sound/midi.h"
 #include "lib/sound/sound_device.h"
 #include "lib/system/app_state.h"
 #include "lib/text/text.h"
@@ -14,6 +15,8 @@ int Release() {
     App.released = 1;
     UnclipCursor();
     ymDraw::ReleaseFonts();
+    // The music stops with the program rather than playing on while it closes.
+    ymSound::CloseMidi();
     ymSound::Release();
     ymDraw::Release();
     if (App.mutex != nullptr) {

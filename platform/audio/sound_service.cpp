@@ -78,6 +78,10 @@ void ReleaseDevice(SoundDevice* device) {
     gPrimary.inUse = false;
 }
 
+bool DeviceOpen() {
+    return gSoundDevice.open;
+}
+
 HRESULT SetCooperativeLevel(SoundDevice* device, HWND, std::uint32_t level) {
     if (device != &gSoundDevice || !gSoundDevice.open) return DSERR_UNINITIALIZED;
     if (level != DSSCL_NORMAL && level != DSSCL_PRIORITY) return DSERR_INVALIDPARAM;

@@ -19,6 +19,8 @@ struct SoundBuffer;
 HRESULT CreateDevice(SoundDevice** device);
 // Closes the output and frees every buffer still made on the device.
 void ReleaseDevice(SoundDevice* device);
+// True while a device is open, so the mixer (and every mix source) is heard.
+bool DeviceOpen();
 // Recorded only: every level may set the primary format here.
 HRESULT SetCooperativeLevel(SoundDevice* device, HWND window, std::uint32_t level);
 

@@ -35,6 +35,10 @@ int DesktopDepth() {
     return depth;
 }
 
+int WindowDepth() {
+    return gDisplayState.modeDepth != 0 ? gDisplayState.modeDepth : DesktopDepth();
+}
+
 PixelFormat DisplayFormat() {
     return FormatForDepth(gDisplayState.modeDepth != 0 ? gDisplayState.modeDepth : DesktopDepth());
 }

@@ -19,8 +19,13 @@ struct Caps {
     std::uint32_t surfaceCaps = 0;  // DDSCAPS_* bits the device can do
 };
 
-// The desktop's depth: 16 unless YM_DISPLAY_DEPTH asks for 15, 24 or 32.
+// The desktop's depth: 16 unless YM_DISPLAY_DEPTH asks for 8, 15, 24 or 32.
+// On an 8-bit (256-colour) desktop the program's surfaces are still 16-bit:
+// the depth matters to the display check, which warns about it.
 int DesktopDepth();
+// Bits per pixel of the window's device context: the full-screen mode's
+// depth once one is set, else the desktop's.
+int WindowDepth();
 // The pixel format of the desktop (and so of every surface made for it).
 PixelFormat DisplayFormat();
 

@@ -4,13 +4,14 @@
 // YM_HOST: "sdl" for players, "headless" for tests and scripted runs.
 // Everything above the edges is shared code.
 //
-// Adding an edge (a joystick, music output): declare its struct beside its
+// Adding an edge (music output, say): declare its struct beside its
 // service, add one field here, and fill it in each backend's row.
 #pragma once
 
 #include "platform/audio/audio_edge.h"
 #include "platform/clock_edge.h"
 #include "platform/display/display_edge.h"
+#include "platform/joystick/joystick_edge.h"
 #include "platform/window_edge.h"
 
 namespace platform::host {
@@ -21,6 +22,7 @@ struct Backend {
     const ClockEdge* clock;
     const display::DisplayEdge* display;
     const audio::AudioEdge* audio;
+    const joystick::JoystickEdge* joystick;
 };
 
 // Every backend, in the order YM_HOST names are listed; the first is the default.
@@ -42,6 +44,9 @@ inline const display::DisplayEdge& Display() {
 }
 inline const audio::AudioEdge& Audio() {
     return *Running().audio;
+}
+inline const joystick::JoystickEdge& Joystick() {
+    return *Running().joystick;
 }
 
 }  // namespace platform::host

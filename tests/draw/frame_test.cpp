@@ -1,5 +1,5 @@
-// A frame's drawing allocates nothing; stretched copies on both paths; the
-// graphics module's release at shutdown.
+// A frame's drawing (copies and pixel effects) allocates nothing; stretched
+// copies on both paths; the graphics module's release at shutdown.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -9,6 +9,9 @@
 #include "lib/draw/blit.h"
 #include "lib/draw/draw_state.h"
 #include "lib/draw/present.h"
+#include "lib/effects/effect_blits.h"
+#include "lib/effects/screen_effects.h"
+#include "lib/effects/wipes.h"
 #include "platform/display/display.h"
 
 namespace {
@@ -73,6 +76,61 @@ TEST(Frame, DrawingAndPresentingAFrameAllocatesNothing) {
         ymDraw::WaveX(0, 0, 5, 2, 30, sprite, 0, 0, 32, 32, 1);
         ymDraw::Present();
     }
+    counting = false;
+    EXPECT_EQ(allocations, 0);
+}
+
+// Every software pixel effect and a wipe step, drawn once to warm up and
+// then counted.
+void DrawEveryEffect(int s) {
+    ymDraw::BlendHalf(1, 1, s, 0, 0, 16, 16);
+    ymDraw::BlendAlphaRGB(1, 1, 0.2f, 0.5f, 0.7f, s, 0, 0, 16, 16);
+    ymDraw::CrossfadeRGB(1, 1, 3, 9, 27, s, 0, 0, 16, 16);
+    ymDraw::GradientAlpha(1, 1, 0.1f, 0.2f, 0.3f, 1, 2, 3, s, 0, 0, 16, 16);
+    ymDraw::GradientCrossfade(1, 1, 1, 2, 3, 0, 2, 3, s, 0, 0, 16, 16);
+    ymDraw::BlendAdd(1, 1, s, 0, 0, 16, 16);
+    ymDraw::BlendAddLevel(1, 1, 0.4f, s, 0, 0, 16, 16);
+    ymDraw::BlendSubtract(1, 1, s, 0, 0, 16, 16);
+    ymDraw::SmoothEdges(1, 1, s, 0, 0, 16, 16);
+    ymDraw::ChannelMask(1, 1, 1, 0, 1, s, 0, 0, 16, 16);
+    ymDraw::BrightnessRGB(1, 1, 0.9f, 0.8f, 0.7f, s, 0, 0, 16, 16);
+    ymDraw::DarkenRGB(1, 1, 20, 25, 30, s, 0, 0, 16, 16);
+    ymDraw::Blur(1, 1, 3, s, 0, 0, 16, 16);
+    ymDraw::Greyscale(1, 1, s, 0, 0, 16, 16);
+    ymDraw::Glow(1, 1, 1, 1, 1, 0xFF, 1, s, 0, 0, 16, 16);
+    ymDraw::Displace(1, 1, 0.5f, s, 0, 0, 16, 16);
+    ymDraw::StretchEdge(1, 1, 1, 4, s, 0, 0, 16, 16);
+    ymDraw::RotateTiled(0, 0, 40, 40, 33, s, 0, 0, 16, 16);
+    ymDraw::RotateZoom(0, 0, 40, 40, 33, 1.5f, s, 0, 0, 16, 16);
+    ymDraw::RotateZoomTiled(0, 0, 40, 40, 33, 0.5f, s, 0, 0, 16, 16);
+    ymDraw::RotateFloor(0, 0, 40, 40, 33, 0.3f, 0.01f, 0.3f, 0.01f, 1.f, 1.f, 1.f, s, 0, 0, 16, 16);
+    ymDraw::Wave(1, 1, 4, 6, 1, 1.0f, 0.1f, s, 0, 0, 16, 16);
+    ymDraw::BuildTunnel(16, 16, 30, 30, -1, -1, -1, 2, 1, 1);
+    ymDraw::DrawTunnel(0, 0, 1, 2, s);
+    ymDraw::FireFade(1, 1, 1, 0, 0, 40, 39);
+    ymDraw::SoftenFade(1, 1, 1, 0, 0, 40, 40);
+    ymDraw::GrainRGB(1, 1, 1, 1, 0, 0, 40, 40);
+    ymDraw::CircleMosaic(20, 20, 15, 3);
+    ymDraw::Magnify2(2, 2, 10, 10, 1);
+    ymDraw::Magnify4(2, 2, 5, 5, 0);
+    ymDraw::StartWipe(0, 9, 100.0f, 6);
+    ymDraw::StepWipe();
+    ymDraw::AbandonWipe();
+}
+
+TEST(Frame, PixelEffectsAllocateNothing) {
+    test::OpenWindow();
+    ASSERT_EQ(ymDraw::Screen(40, 40, 0), 1);
+    const int sprite = ymDraw::CreateObject(16, 16, 0);
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 16; ++x) {
+            test::SetPixelValue(ImageObjects[sprite].surface, x, y,
+                                (x * 7 + y * 3) % 5 == 0 ? 0u : 0x1234u + x * 97 + y * 1031);
+        }
+    }
+    DrawEveryEffect(sprite);
+    counting = true;
+    DrawEveryEffect(sprite);
     counting = false;
     EXPECT_EQ(allocations, 0);
 }

@@ -34,6 +34,7 @@ TEST(Backends, EveryRowHasAUniqueNameAndFillsEveryEdge) {
         ExpectEveryEntryFilled(backend->clock, name + " clock");
         ExpectEveryEntryFilled(backend->display, name + " display");
         ExpectEveryEntryFilled(backend->audio, name + " audio");
+        ExpectEveryEntryFilled(backend->joystick, name + " joystick");
     }
     EXPECT_EQ(names, (std::set<std::string>{"sdl", "headless"}));
 }

@@ -17,13 +17,15 @@ TEST(Settings, ABadValueStopsTheProgramNamingTheSetting) {
         const char* message;
     };
     const Case cases[] = {
-        {"YM_DISPLAY_DEPTH=17", "YM_DISPLAY_DEPTH: '17' is 15, 16, 24 or 32"},
+        {"YM_DISPLAY_DEPTH=17", "YM_DISPLAY_DEPTH: '17' is 8, 15, 16, 24 or 32"},
         {"YM_CLOCK_START=abc", "YM_CLOCK_START: 'abc' is a millisecond count"},
         {"YM_CLOCK_START=4294967296", "YM_CLOCK_START: '4294967296' is a millisecond count"},
         {"YM_TIME=-5", "YM_TIME: '-5' is a whole number of seconds since 1970"},
         {"YM_HOST=wayland", "YM_HOST: 'wayland' is sdl or headless"},
         {"YM_AUDIO_DEVICE=pulse", "YM_AUDIO_DEVICE: 'pulse' is default or none"},
         {"YM_LOCK_DIR=/no/such/dir", "YM_LOCK_DIR: '/no/such/dir' is not an existing directory"},
+        {"YM_SOUNDFONT=/no/such/font.sf2",
+         "YM_SOUNDFONT: '/no/such/font.sf2' is not a readable file"},
         {"YM_AUDIO_CAPTURE=/no/such/dir/out.wav",
          "YM_AUDIO_CAPTURE: '/no/such/dir/out.wav' is in a directory that can't be written"},
     };

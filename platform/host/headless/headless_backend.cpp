@@ -11,6 +11,7 @@ const Backend kHeadlessBackend = {
     .clock = &headless::kClockEdge,
     .display = &headless::kDisplayEdge,
     .audio = &headless::kAudioEdge,
+    .joystick = &headless::kJoystickEdge,
 };
 
 }  // namespace platform::host

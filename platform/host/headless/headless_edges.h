@@ -4,6 +4,7 @@
 #include "platform/audio/audio_edge.h"
 #include "platform/clock_edge.h"
 #include "platform/display/display_edge.h"
+#include "platform/joystick/joystick_edge.h"
 #include "platform/window_edge.h"
 
 namespace platform::headless {
@@ -12,5 +13,6 @@ extern const host::WindowEdge kWindowEdge;
 extern const host::ClockEdge kClockEdge;
 extern const display::DisplayEdge kDisplayEdge;
 extern const audio::AudioEdge kAudioEdge;
+extern const joystick::JoystickEdge kJoystickEdge;
 
 }  // namespace platform::headless

@@ -134,7 +134,7 @@ int MessageBoxEdge(const char* text, const char* caption, std::uint32_t style) {
     std::string line = std::string("messagebox: ") + caption + " | " + flat;
     std::fprintf(stderr, "%s\n", line.c_str());
     TheWindow().boxes.push_back(line);
-    if ((style & 0xF) == MB_YESNO) return TakeScriptedAnswer() ? IDYES : IDNO;
+    if ((style & MB_TYPEMASK) == MB_YESNO) return TakeScriptedAnswer() ? IDYES : IDNO;
     return IDOK;
 }
 

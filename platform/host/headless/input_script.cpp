@@ -8,6 +8,7 @@
 #include <sstream>
 #include <vector>
 
+#include "platform/host/headless/headless_joystick.h"
 #include "platform/host/headless/headless_pointer.h"
 #include "platform/host/headless/virtual_clock.h"
 #include "platform/input_events.h"
@@ -32,7 +33,12 @@ enum class Op {
     Close,
     MoveWindow,
     Shot,
-    Answer
+    Answer,
+    PadPlug,
+    PadPull,
+    PadStick,
+    PadDown,
+    PadUp
 };
 
 struct Event {
@@ -41,6 +47,7 @@ struct Event {
     int a = 0, b = 0;
     bool hasPosition = false;
     std::string text;
+    int pad = 0;  // the pad of a joy- command, 0 for `a`
 };
 
 struct Script {
@@ -100,6 +107,36 @@ int ParseInt(std::istringstream& in, int line, const char* what) {
     return value;
 }
 
+// A whole number from `low` to `high`.
+int ParseInRange(std::istringstream& in, int line, const char* what, int low, int high) {
+    const int value = ParseInt(in, line, what);
+    if (value < low || value > high) {
+        Fail(line,
+             std::string(what) + " is " + std::to_string(low) + " to " + std::to_string(high));
+    }
+    return value;
+}
+
+// A pad of the script: a letter from `a`.
+int ParsePad(std::istringstream& in, int line) {
+    std::string word;
+    if (!(in >> word)) Fail(line, "missing pad");
+    const int pad = word.size() == 1 ? std::tolower(static_cast<unsigned char>(word[0])) - 'a' : -1;
+    if (pad < 0 || pad >= kScriptPads) {
+        Fail(line, "a pad is a letter from a to " + std::string(1, 'a' + kScriptPads - 1));
+    }
+    return pad;
+}
+
+// A press: the event now, and its release (`up`) one frame later.
+void AddPress(std::vector<Event>& events, const Event& down, Op up) {
+    events.push_back(down);
+    Event release = down;
+    release.op = up;
+    release.frame = down.frame + 1;
+    events.push_back(release);
+}
+
 void Parse(std::istream& in) {
     Script& s = TheScript();
     std::string text;
@@ -131,12 +168,10 @@ void Parse(std::istream& in) {
             if (!(words >> key)) Fail(line, "missing key");
             e.a = ParseKey(key, line);
             e.op = command == "key-up" ? Op::KeyUp : Op::KeyDown;
-            s.events.push_back(e);
-            if (command == "key") {  // a press: down now, up one frame later
-                Event up = e;
-                up.op = Op::KeyUp;
-                up.frame = frame + 1;
-                s.events.push_back(up);
+            if (command == "key") {
+                AddPress(s.events, e, Op::KeyUp);
+            } else {
+                s.events.push_back(e);
             }
             continue;
         } else if (command == "move") {
@@ -155,14 +190,10 @@ void Parse(std::istream& in) {
         } else if (command == "right-up") {
             e.op = Op::RightUp;
             position();
-        } else if (command == "click") {  // left down now, up one frame later
+        } else if (command == "click") {
             e.op = Op::LeftDown;
             position();
-            s.events.push_back(e);
-            Event up = e;
-            up.op = Op::LeftUp;
-            up.frame = frame + 1;
-            s.events.push_back(up);
+            AddPress(s.events, e, Op::LeftUp);
             continue;
         } else if (command == "left-double") {
             e.op = Op::LeftDouble;
@@ -190,6 +221,24 @@ void Parse(std::istream& in) {
             answer = Lower(answer);
             if (answer != "yes" && answer != "no") Fail(line, "answer is yes or no");
             e.a = answer == "yes";
+        } else if (command == "joy-plug" || command == "joy-pull") {
+            e.op = command == "joy-plug" ? Op::PadPlug : Op::PadPull;
+            e.pad = ParsePad(words, line);
+        } else if (command == "joy-stick") {
+            e.op = Op::PadStick;
+            e.pad = ParsePad(words, line);
+            e.a = ParseInRange(words, line, "x", 0, 65535);
+            e.b = ParseInRange(words, line, "y", 0, 65535);
+        } else if (command == "joy-down" || command == "joy-up" || command == "joy-button") {
+            e.op = command == "joy-up" ? Op::PadUp : Op::PadDown;
+            e.pad = ParsePad(words, line);
+            e.a = ParseInRange(words, line, "button", 1, 32);
+            if (command == "joy-button") {
+                std::string extra;
+                if (words >> extra) Fail(line, "unexpected: " + extra);
+                AddPress(s.events, e, Op::PadUp);
+                continue;
+            }
         } else {
             Fail(line, "unknown command: " + command);
         }
@@ -279,6 +328,19 @@ void Apply(const Event& e) {
             break;
         case Op::Answer:
             break;  // queued when the script was read
+        case Op::PadPlug:
+            PlugPad(e.pad);
+            break;
+        case Op::PadPull:
+            PullPad(e.pad);
+            break;
+        case Op::PadStick:
+            SetPadStick(e.pad, static_cast<std::uint32_t>(e.a), static_cast<std::uint32_t>(e.b));
+            break;
+        case Op::PadDown:
+        case Op::PadUp:
+            SetPadButton(e.pad, e.a, e.op == Op::PadDown);
+            break;
     }
 }
 

@@ -10,6 +10,7 @@ const Backend kSdlBackend = {
     .clock = &sdl::kClockEdge,
     .display = &sdl::kDisplayEdge,
     .audio = &sdl::kAudioEdge,
+    .joystick = &sdl::kJoystickEdge,
 };
 
 }  // namespace platform::host

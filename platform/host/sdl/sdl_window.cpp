@@ -159,29 +159,28 @@ void EnableTextInput(bool on) {
     }
 }
 
+// Button texts go to SDL as UTF-8 (narrow literals here are code page 932).
+const char* Utf8Text(const char8_t* text) {
+    return reinterpret_cast<const char*>(text);
+}
+
 int MessageBoxEdge(const char* text, const char* caption, std::uint32_t style) {
-    const bool question = (style & 0xF) == MB_YESNO;
-    const SDL_MessageBoxButtonData okButton[] = {
-        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, IDOK,
-         "OK"}};
-    const SDL_MessageBoxButtonData yesNo[] = {
-        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, IDYES, "はい"},
-        {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, IDNO, "いいえ"}};
+    SDL_MessageBoxButtonData buttons[2];
     SDL_MessageBoxData box{};
-    box.flags =
-        (style & 0xF0) == MB_ICONQUESTION ? SDL_MESSAGEBOX_INFORMATION : SDL_MESSAGEBOX_WARNING;
+    DescribeMessageBox(style, &box, buttons);
     box.window = gSdlWindow;
     box.title = caption;
     box.message = text;
-    box.numbuttons = question ? 2 : 1;
-    box.buttons = question ? yesNo : okButton;
-    int answer = question ? IDNO : IDOK;
+    const bool question = box.numbuttons == 2;
+    int answer = -1;
     if (SDL_ShowMessageBox(&box, &answer) != 0) {
         // No box could be shown: say it on the terminal rather than lose it.
         std::fprintf(stderr, "%s: %s\n", caption, text);
         return question ? IDNO : IDOK;
     }
-    return answer;
+    // A question closed without a button (the window manager's close) is a No.
+    if (question) return answer == IDYES ? IDYES : IDNO;
+    return IDOK;
 }
 
 // SDL has no system beep; the terminal bell is the nearest one.
@@ -229,6 +228,39 @@ bool EnsureVideo() {
         }
     }
     return gVideoUp;
+}
+
+void DescribeMessageBox(std::uint32_t style, SDL_MessageBoxData* box,
+                        SDL_MessageBoxButtonData* buttons) {
+    // SDL has no question-mark icon; a question shows the information icon.
+    switch (style & MB_ICONMASK) {
+        case MB_ICONERROR:
+            box->flags = SDL_MESSAGEBOX_ERROR;
+            break;
+        case MB_ICONWARNING:
+            box->flags = SDL_MESSAGEBOX_WARNING;
+            break;
+        case MB_ICONQUESTION:
+        case MB_ICONINFORMATION:
+            box->flags = SDL_MESSAGEBOX_INFORMATION;
+            break;
+        default:
+            box->flags = 0;
+            break;
+    }
+    if ((style & MB_TYPEMASK) == MB_YESNO) {
+        // Yes first, on the left, taken by Enter; No taken by Escape.
+        box->flags |= SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT;
+        buttons[0] = {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, IDYES, Utf8Text(u8"はい")};
+        buttons[1] = {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, IDNO, Utf8Text(u8"いいえ")};
+        box->numbuttons = 2;
+    } else {
+        buttons[0] = {
+            SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, IDOK,
+            "OK"};
+        box->numbuttons = 1;
+    }
+    box->buttons = buttons;
 }
 
 }  // namespace platform::sdl

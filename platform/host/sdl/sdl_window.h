@@ -9,6 +9,7 @@
 #include "platform/audio/audio_edge.h"
 #include "platform/clock_edge.h"
 #include "platform/display/display_edge.h"
+#include "platform/joystick/joystick_edge.h"
 #include "platform/window_edge.h"
 
 namespace platform::sdl {
@@ -18,6 +19,7 @@ extern const host::WindowEdge kWindowEdge;
 extern const host::ClockEdge kClockEdge;
 extern const display::DisplayEdge kDisplayEdge;
 extern const audio::AudioEdge kAudioEdge;
+extern const joystick::JoystickEdge kJoystickEdge;
 
 // The one window, or nullptr before it opens and after it closes.
 SDL_Window* TheWindow();
@@ -27,5 +29,11 @@ bool EnsureVideo();
 
 // Maps an SDL key to its virtual-key code; 0 for keys the game cannot name.
 std::uint32_t VirtualKeyFromSdl(SDL_Keycode key);
+
+// Fills a box's icon flag and buttons for a message-box style (MB_*): OK
+// alone, or Yes and No with Yes the default. `buttons` holds two entries;
+// the caller fills in the window, title and text.
+void DescribeMessageBox(std::uint32_t style, SDL_MessageBoxData* box,
+                        SDL_MessageBoxButtonData* buttons);
 
 }  // namespace platform::sdl
