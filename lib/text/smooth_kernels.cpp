@@ -214,7 +214,8 @@ struct Segment {
 };
 
 template <int K>
-Segment SegmentOf(const Job& job, const Plane& source, int i0, int w) {
+[[gnu::always_inline]] inline Segment SegmentOf(const Job& job, const Plane& source, int i0,
+                                                int w) {
     Segment g{&job, &source, job.left - 1 + 2 * std::int64_t{i0}, w, 0, 0, 0};
     const int columns = 2 * w + 1;
     g.valid0 = static_cast<int>(std::clamp<std::int64_t>(job.areaLeft - g.first, 0, columns));
