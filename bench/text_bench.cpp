@@ -2,9 +2,10 @@
 // twice a frame, so one print must stay well under 0.2 ms. Beside it, the
 // same print with the glyph cache defeated (every glyph rasterised again),
 // which shows what the cache saves. Then rendered text: one 16-character
-// Japanese line at 24 pixels, smooth, plain and one typewriter frame, with
-// SDL_ttf's anti-aliased render of the same line in the same face and size
-// in this same process.
+// Japanese line at 24 pixels, smooth (with and without shadow), plain and one
+// typewriter frame, against SDL_ttf's anti-aliased render of the same line in
+// the same face and size in this same process, on its own and blended onto a
+// screen as ours is.
 #include <SDL_ttf.h>
 #include <benchmark/benchmark.h>
 
@@ -83,14 +84,14 @@ BENCHMARK(BM_PrintCaptionUncached)->Unit(benchmark::kMicrosecond);
 const char kLine[] = "吾輩は猫である。名前はまだ無い。";
 constexpr int kLineSize = 24;
 
-// Black text with a light shadow on a mid-grey background.
+// Black text (with a white shadow colour) on a mid-grey background.
+constexpr std::uint16_t kGrey = 0x8410;
+
 void FillBackground() {
     dd::Surface* back = ymDraw::backSurface;
     for (int y = 0; y < kScreen; ++y) {
-        for (int x = 0; x < kScreen; ++x) {
-            const std::uint16_t grey = 0x8410;
-            std::memcpy(back->pixels + y * back->pitch + x * 2, &grey, 2);
-        }
+        for (int x = 0; x < kScreen; ++x)
+            std::memcpy(back->pixels + y * back->pitch + x * 2, &kGrey, 2);
     }
 }
 
@@ -109,6 +110,21 @@ void Ours_SmoothLine24(benchmark::State& state) {
         state.SkipWithError("the line did not fit on one row");
 }
 BENCHMARK(Ours_SmoothLine24)->Name("Ours/SmoothLine24")->Unit(benchmark::kMicrosecond);
+
+// The same line with a shadow: the font buffer then holds two colours.
+void Ours_SmoothShadowLine24(benchmark::State& state) {
+    Setup();
+    FillBackground();
+    ymDraw::BeginSmoothText(1, kLineSize);
+    ymDraw::SetTextColors(0x000000, 0xFFFFFF, 1);
+    ymDraw::RenderSmoothText(16, 180, kScreen, kScreen, kLine, ymDraw::kShadow);
+    for (auto _ : state) {
+        ymDraw::RenderSmoothText(16, 180, kScreen, kScreen, kLine, ymDraw::kShadow);
+        benchmark::ClobberMemory();
+    }
+    ymDraw::EndSmoothText();
+}
+BENCHMARK(Ours_SmoothShadowLine24)->Name("Ours/SmoothShadowLine24")->Unit(benchmark::kMicrosecond);
 
 void Ours_PlainLine24(benchmark::State& state) {
     Setup();
@@ -141,42 +157,85 @@ void Ours_RevealFrame24(benchmark::State& state) {
 }
 BENCHMARK(Ours_RevealFrame24)->Name("Ours/RevealFrame24")->Unit(benchmark::kMicrosecond);
 
-// SDL_ttf's blended (anti-aliased) render of the same line into a new
-// surface, in the file our "標準ゴシック" resolves to, at the size whose
-// full-width advance equals ours.
+// SDL_ttf on the file our "標準ゴシック" resolves to, at the size whose
+// full-width advance equals ours, with the line in UTF-8. A benchmark that
+// cannot open it is skipped.
+class SdlLine {
+  public:
+    explicit SdlLine(benchmark::State& state) {
+        platform::gdi::FaceFile face{};
+        if (!platform::gdi::ResolveFace("標準ゴシック", 128, false, false, &face)) {
+            state.SkipWithError("no Gothic face");
+            return;
+        }
+        ymDraw::BeginText(1, kLineSize, 0, 0, 0, 0);
+        platform::gdi::SIZE advance{};
+        platform::gdi::GetTextExtentPoint32(ymDraw::TextContext.dc, "春", 2, &advance);
+        ymDraw::EndText();
+        started_ = TTF_Init() == 0;
+        if (started_) font_ = TTF_OpenFontIndex(face.path, advance.cx, face.index);
+        if (font_ == nullptr) state.SkipWithError("SDL_ttf could not open the face");
+        utf8_ = platform::Cp932ToUtf8(kLine);
+    }
+    ~SdlLine() {
+        if (font_ != nullptr) TTF_CloseFont(font_);
+        if (started_) TTF_Quit();
+    }
+    SdlLine(const SdlLine&) = delete;
+    SdlLine& operator=(const SdlLine&) = delete;
+
+    bool Open() const { return font_ != nullptr; }
+    // The blended (anti-aliased) line in a new 32-bit surface with alpha.
+    SDL_Surface* Render() const {
+        return TTF_RenderUTF8_Blended(font_, utf8_.c_str(), SDL_Color{0, 0, 0, 255});
+    }
+
+  private:
+    bool started_ = false;
+    TTF_Font* font_ = nullptr;
+    std::string utf8_;
+};
+
+// SDL_ttf's blended render of the same line into a new surface. Its glyph
+// cache is filled by a first render, as ours is.
 void SdlTtf_BlendedLine24(benchmark::State& state) {
     Setup();
-    platform::gdi::FaceFile face{};
-    if (!platform::gdi::ResolveFace("標準ゴシック", 128, false, false, &face)) {
-        state.SkipWithError("no Gothic face");
-        return;
-    }
-    ymDraw::BeginText(1, kLineSize, 0, 0, 0, 0);
-    platform::gdi::SIZE advance{};
-    platform::gdi::GetTextExtentPoint32(ymDraw::TextContext.dc, "春", 2, &advance);
-    ymDraw::EndText();
-    if (TTF_Init() != 0) {
-        state.SkipWithError("TTF_Init failed");
-        return;
-    }
-    TTF_Font* font = TTF_OpenFontIndex(face.path, advance.cx, face.index);
-    if (font == nullptr) {
-        state.SkipWithError("TTF_OpenFont failed");
-        TTF_Quit();
-        return;
-    }
-    const std::string utf8 = platform::Cp932ToUtf8(kLine);
-    const SDL_Color black{0, 0, 0, 255};
-    SDL_FreeSurface(TTF_RenderUTF8_Blended(font, utf8.c_str(), black));  // fills its cache
+    const SdlLine sdl(state);
+    if (!sdl.Open()) return;
+    SDL_FreeSurface(sdl.Render());
     for (auto _ : state) {
-        SDL_Surface* line = TTF_RenderUTF8_Blended(font, utf8.c_str(), black);
+        SDL_Surface* line = sdl.Render();
         benchmark::DoNotOptimize(line);
         SDL_FreeSurface(line);
     }
-    TTF_CloseFont(font);
-    TTF_Quit();
 }
 BENCHMARK(SdlTtf_BlendedLine24)->Name("SdlTtf/BlendedLine24")->Unit(benchmark::kMicrosecond);
+
+// The same render blended onto a 400 × 400 5-6-5 screen of the same grey at
+// the same place: the work RenderSmoothText does in all, which mixes the text
+// with the back surface and shows it there.
+void SdlTtf_BlendedShown24(benchmark::State& state) {
+    Setup();
+    const SdlLine sdl(state);
+    if (!sdl.Open()) return;
+    SDL_Surface* screen =
+        SDL_CreateRGBSurfaceWithFormat(0, kScreen, kScreen, 16, SDL_PIXELFORMAT_RGB565);
+    if (screen == nullptr) {
+        state.SkipWithError("no screen surface");
+        return;
+    }
+    SDL_FillRect(screen, nullptr, kGrey);
+    SDL_FreeSurface(sdl.Render());
+    for (auto _ : state) {
+        SDL_Surface* line = sdl.Render();
+        SDL_Rect at{16, 180, 0, 0};
+        SDL_BlitSurface(line, nullptr, screen, &at);
+        SDL_FreeSurface(line);
+        benchmark::ClobberMemory();
+    }
+    SDL_FreeSurface(screen);
+}
+BENCHMARK(SdlTtf_BlendedShown24)->Name("SdlTtf/BlendedShown24")->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
