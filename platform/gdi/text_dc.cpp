@@ -152,20 +152,24 @@ template <int K>
 }
 
 // With 512-bit registers the ink goes in by a masked store, 32 pixels at a
-// time: the glyph's bits are the mask, and the row is not read at all.
+// time: the glyph's bits are the mask, and the row is not read at all. A row
+// is whole registers and then a part of one, the same for every row.
 YM_VECTORS_512 void DrawInkRows512(const InkRows& r) {
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
     const __m512i ink = _mm512_set1_epi16(static_cast<short>(r.ink));
-    const int count = r.x1 - r.x0;
+    const int whole = (r.x1 - r.x0) & ~31;
+    const __mmask32 part = (__mmask32{1} << ((r.x1 - r.x0) & 31)) - 1;
     const PixelTarget& t = *r.target;
     for (int py = r.y0; py < r.y1; ++py) {
         std::uint8_t* row = t.pixels + static_cast<std::ptrdiff_t>(py) * t.pitch + 2 * r.x0;
         const std::uint8_t* bits = r.bits + static_cast<std::ptrdiff_t>(py - r.y0) * r.stride;
-        for (int i = 0; i < count; i += 32) {
-            const int left = count - i;
-            const __mmask32 inside = left >= 32 ? ~__mmask32{0} : (__mmask32{1} << left) - 1;
-            const __m256i b = _mm256_maskz_loadu_epi8(inside, bits + i);
+        for (int i = 0; i < whole; i += 32) {
+            const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bits + i));
             _mm512_mask_storeu_epi16(row + 2 * i, _mm256_test_epi8_mask(b, b), ink);
+        }
+        if (part != 0) {
+            const __m256i b = _mm256_maskz_loadu_epi8(part, bits + whole);
+            _mm512_mask_storeu_epi16(row + 2 * whole, _mm256_test_epi8_mask(b, b), ink);
         }
     }
 #else
