@@ -124,9 +124,7 @@ void RenderSmoothText(int x, int y, int right, int bottom, const char* text, int
     if (TextContext.description == nullptr) return SkipRender();
     ClearForRender(kFontSprite, FontSpriteDrawn);
     CloseScope();
-    ClearForRender(kFontBufferSprite, FontBufferDrawn);
-    OpenScope(ImageObjects[kFontBufferSprite].surface);
-    gdi::SetBkMode(TextContext.dc, gdi::TRANSPARENT);
+    StartDrawing(kFontBufferSprite, FontBufferDrawn);
     LayOut(x, y, right, bottom, text, flags);
     // A glyph that drew without taking room leaves no line to flush.
     AddScopeDrawing(kFontBufferSprite, FontBufferDrawn);

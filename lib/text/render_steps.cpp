@@ -4,12 +4,20 @@
 
 #include "lib/draw/blit.h"
 #include "lib/draw/draw_state.h"
+#include "lib/text/drawn_area.h"
 #include "lib/text/glyph_draw.h"
 #include "lib/text/render_steps.h"
 #include "lib/text/rendered_text.h"
+#include "lib/text/text.h"
 #include "lib/text/text_state.h"
 
 namespace ymDraw {
+
+void StartDrawing(int object, DrawnArea& area) {
+    ClearForRender(object, area);
+    OpenScope(ImageObjects[object].surface);
+    platform::gdi::SetBkMode(TextContext.dc, platform::gdi::TRANSPARENT);
+}
 
 std::size_t BeginLayout(int x, int y, const char* text) {
     ApplyColorRule();

@@ -24,6 +24,11 @@ inline int DrawPosition(Wide v) {
     return static_cast<int>(std::clamp<Wide>(v, -kFarOut, kFarOut));
 }
 
+struct DrawnArea;
+
+// Empties the object for a render (lib/text/drawn_area.h) and takes its
+// context into the scope, with the scope's font, drawing in transparent mode.
+void StartDrawing(int object, DrawnArea& area);
 // Starts a render: the colour rule, the bounding box's top-left, no glyphs
 // yet. Returns the text's length in bytes (0 for no text).
 std::size_t BeginLayout(int x, int y, const char* text);

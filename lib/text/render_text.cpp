@@ -74,9 +74,7 @@ void LayOut(int x, int y, int right, int bottom, const char* text, int flags) {
 void RenderText(int x, int y, int right, int bottom, const char* text, int flags) {
     if (TextContext.description == nullptr) return SkipRender();
     CloseScope();
-    ClearForRender(kFontSprite, FontSpriteDrawn);
-    OpenScope(ImageObjects[kFontSprite].surface);
-    gdi::SetBkMode(TextContext.dc, gdi::TRANSPARENT);
+    StartDrawing(kFontSprite, FontSpriteDrawn);
     LayOut(x, y, right, bottom, text, flags);
     AddScopeDrawing(kFontSprite, FontSpriteDrawn);
     CloseScope();
