@@ -1,37 +1,17 @@
 // The game's heaviest frame and its start-up, on the headless host: one
 // PollenScene frame with N = 600 and all 601 grains in the air (without the
-// vertical-blank wait), and GameInit with its 617 picture loads.
+// vertical-blank wait), and GameInit with its 616 picture loads.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 
+#include "bench/game_window.h"
 #include "game/game_state.h"
 #include "game/pollen.h"
 #include "game/scenes.h"
 #include "lib/draw/present.h"
-#include "lib/draw/screen.h"
-#include "lib/sound/sound_device.h"
-#include "lib/system/app_state.h"
-#include "lib/text/text.h"
-#include "platform/window.h"
-#include "shell/win_main.h"
-#include "shell/window_proc.h"
 
 namespace {
-
-void OpenWindow() {
-    static bool open = false;
-    if (open) return;
-    open = true;
-    setenv("YM_HOST", "headless", 1);
-    ymSystem::InitState();
-    platform::RegisterWindowClass(kWindowClass, WindowProc, platform::CS_DBLCLKS);
-    ymSystem::App.defaultWidth = kClientSize;
-    ymSystem::App.defaultHeight = kClientSize;
-    ymSystem::App.fullScreen = 0;
-    ymSystem::App.window =
-        platform::CreateMainWindow(kWindowClass, kWindowTitle, 0, 0, 0, kClientSize, kClientSize);
-}
 
 // Every slot in the air, spread over the left part of the picture, away
 // from the nose, so the frame draws and tests all 601 grains.
@@ -52,14 +32,12 @@ bool gameLoaded = false;
 // Start-up happens once per run: undo it so it can be measured again.
 void UnloadGame() {
     if (!gameLoaded) return;
-    ymDraw::ReleaseFonts();
-    ymSound::Release();
-    ymDraw::Release();
+    bench::ReleaseLibrary();
     gameLoaded = false;
 }
 
 void BM_PollenFrameFullAir(benchmark::State& state) {
-    OpenWindow();
+    bench::OpenGameWindow();
     if (!gameLoaded) {
         GameInit();
         gameLoaded = true;
@@ -87,7 +65,7 @@ void BM_PollenFrameFullAir(benchmark::State& state) {
 BENCHMARK(BM_PollenFrameFullAir)->Unit(benchmark::kMicrosecond);
 
 void BM_GameInit(benchmark::State& state) {
-    OpenWindow();
+    bench::OpenGameWindow();
     for (auto _ : state) {
         state.PauseTiming();
         UnloadGame();

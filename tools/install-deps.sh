@@ -5,6 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config git clang-format
+  clang libclang-rt-dev   # the fuzz build: clang, and libFuzzer in clang's runtime
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libpixman-1-dev
   libsdl2-dev

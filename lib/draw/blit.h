@@ -42,7 +42,8 @@ void Jitter(int x, int y, int amount, int object, int left, int top, int right, 
 void Roll(int x, int y, int forward, float speed, int object, int left, int top, int right,
           int bottom);
 
-// Run after a copy met a lost surface: restores the lost surfaces.
+// Run after a copy met a lost surface: restores the lost surfaces and loads
+// every object from a file or a pack again, into its own slot.
 void Restore();
 
 }  // namespace ymDraw

@@ -19,6 +19,8 @@ ImageObject ImageObjects[kObjectSlots] = {};
 std::int32_t keyColor = 0;
 std::int32_t keyFromCorner = 0;
 
+char PackPath[256] = {};
+
 std::int32_t clipLeft = 0, clipTop = 0, clipRight = 0, clipBottom = 0;
 
 int backgroundOn = 0;

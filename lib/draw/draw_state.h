@@ -74,6 +74,13 @@ extern ImageObject ImageObjects[kObjectSlots];
 extern std::int32_t keyColor;
 extern std::int32_t keyFromCorner;
 
+// ---- Image packs ----
+
+// The pack LoadPack and SwapPack read: the program's directory followed by
+// the name given to SetPack. Start-up empty (no pack); set by SetPack, left
+// empty when that path does not fit.
+extern char PackPath[256];
+
 // ---- The clip window of the copies ----
 
 // Left and top inclusive, right and bottom exclusive. Start-up all 0 (nothing

@@ -8,6 +8,7 @@
 #include "lib/system/bounded_text.h"
 #include "lib/system/error.h"
 #include "lib/system/paths.h"
+#include "platform/files/load_failure.h"
 #include "platform/gdi/bitmap.h"
 
 namespace ymDraw {
@@ -22,7 +23,29 @@ constexpr char kTooLong[] = "ファイル名またはリソース名が長すぎ
 constexpr char kTooMany[] = "オブジェクト数が多過ぎます";
 constexpr char kUnreadable[] = "BMPファイルを読み込めません";
 
-// First free slot among 4 to 1023, or 0.
+// Loads the file behind `name` (in the program's directory) into the slot.
+// The box the caller shows has one text for every failure, so the file and
+// the reason are named on standard error first.
+bool LoadIntoSlot(ImageObject& object, const char* name, int memoryMode, const char* operation) {
+    char path[256];
+    if (!ymSystem::ProgramFilePath(path, sizeof path, name)) {
+        platform::ReportLoadFailure(operation, name, platform::LoadFailure::kPathTooLong);
+        return false;
+    }
+    platform::LoadFailure why = platform::LoadFailure::kNone;
+    object.surface = LoadBitmapSurface(path, &object.width, &object.height, memoryMode, &why);
+    // There are no module resources to fall back on here: a file that cannot
+    // be loaded is the end of it.
+    if (object.surface == nullptr) {
+        platform::ReportLoadFailure(operation, path, why);
+        return false;
+    }
+    ApplyLoadColorKey(object);
+    return true;
+}
+
+}  // namespace
+
 int FindFreeSlot() {
     for (int slot = kFirstLoadSlot; slot < kObjectSlots; ++slot) {
         if (ImageObjects[slot].name[0] == '\0') return slot;
@@ -46,19 +69,19 @@ void ApplyLoadColorKey(ImageObject& object) {
     }
 }
 
-// Loads the file behind `name` (in the program's directory) into the slot.
-bool LoadIntoSlot(ImageObject& object, const char* name, int memoryMode) {
-    char path[256];
-    if (!ymSystem::ProgramFilePath(path, sizeof path, name)) return false;
-    object.surface = LoadBitmapSurface(path, &object.width, &object.height, memoryMode);
-    // There are no module resources to fall back on here: a file that cannot
-    // be loaded is the end of it.
-    if (object.surface == nullptr) return false;
+bool MakeObjectSurface(ImageObject& object, int width, int height, int memoryMode,
+                       const char* operation) {
+    // The record keeps 16-bit sizes; larger surfaces are refused by the display.
+    object.width = static_cast<std::uint16_t>(width);
+    object.height = static_cast<std::uint16_t>(height);
+    object.surface = dd::CreateSurface(width, height, ObjectCaps(memoryMode));
+    if (object.surface == nullptr) {
+        ymSystem::Error(operation, "スプライトを作成できません", dd::DDERR_OUTOFMEMORY);
+        return false;
+    }
     ApplyLoadColorKey(object);
     return true;
 }
-
-}  // namespace
 
 void ClearSlot(ImageObject& object) {
     object.surface = nullptr;
@@ -76,13 +99,19 @@ std::uint32_t ObjectCaps(int memoryMode) {
 }
 
 dd::Surface* LoadBitmapSurface(const char* path, std::uint16_t* width, std::uint16_t* height,
-                               int memoryMode) {
-    platform::gdi::Bitmap* bitmap = platform::gdi::LoadBitmapFile(path);
+                               int memoryMode, platform::LoadFailure* why) {
+    platform::LoadFailure ignored;
+    if (why == nullptr) why = &ignored;
+    platform::gdi::Bitmap* bitmap = platform::gdi::LoadBitmapFile(path, why);
     if (bitmap == nullptr) return nullptr;
     *width = static_cast<std::uint16_t>(bitmap->width);
     *height = static_cast<std::uint16_t>(bitmap->height);
     dd::Surface* surface = dd::CreateSurface(bitmap->width, bitmap->height, ObjectCaps(memoryMode));
-    if (surface != nullptr) platform::gdi::CopyBitmapToSurface(surface, *bitmap, 0, 0, 0, 0);
+    if (surface != nullptr) {
+        platform::gdi::CopyBitmapToSurface(surface, *bitmap, 0, 0, 0, 0);
+    } else {
+        *why = platform::LoadFailure::kTooLarge;  // no memory for its surface
+    }
     platform::gdi::DeleteBitmap(bitmap);
     return surface;
 }
@@ -97,7 +126,9 @@ int LoadObject(const char* name, int memoryMode) {
     ImageObject& object = ImageObjects[slot];
     TakeSlot(object, name);
     // On failure the slot keeps its name and no surface: it stays taken.
-    if (!LoadIntoSlot(object, name, memoryMode)) return ymSystem::Error(kOperation, kUnreadable, 0);
+    if (!LoadIntoSlot(object, name, memoryMode, kOperation)) {
+        return ymSystem::Error(kOperation, kUnreadable, 0);
+    }
     return slot;
 }
 
@@ -107,15 +138,8 @@ int CreateObject(int width, int height, int memoryMode) {
     if (slot == 0) return ymSystem::Error(kOperation, kTooMany, 0);
     ImageObject& object = ImageObjects[slot];
     TakeSlot(object, "*");
-    // The record keeps 16-bit sizes; larger surfaces are refused by the display.
-    object.width = static_cast<std::uint16_t>(width);
-    object.height = static_cast<std::uint16_t>(height);
-    object.surface = dd::CreateSurface(width, height, ObjectCaps(memoryMode));
-    if (object.surface == nullptr) {
-        return ymSystem::Error(kOperation, "スプライトを作成できません", dd::DDERR_OUTOFMEMORY);
-    }
-    ApplyLoadColorKey(object);
-    return slot;
+    // On failure the slot keeps its name and no surface: it stays taken.
+    return MakeObjectSurface(object, width, height, memoryMode, kOperation) ? slot : 0;
 }
 
 int SwapObject(const char* name, int slot, int memoryMode) {
@@ -132,7 +156,9 @@ int SwapObject(const char* name, int slot, int memoryMode) {
         object.surface = nullptr;
     }
     TakeSlot(object, name);
-    if (!LoadIntoSlot(object, name, memoryMode)) return ymSystem::Error(kOperation, kUnreadable, 0);
+    if (!LoadIntoSlot(object, name, memoryMode, kOperation)) {
+        return ymSystem::Error(kOperation, kUnreadable, 0);
+    }
     return 1;
 }
 

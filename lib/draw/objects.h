@@ -6,6 +6,7 @@
 
 #include "lib/draw/draw_state.h"
 #include "platform/display/surface.h"
+#include "platform/files/load_failure.h"
 
 namespace ymDraw {
 
@@ -33,11 +34,27 @@ inline bool ValidSlot(int slot) {
 // Empties one slot's record (no surface, empty name, reload mode 2).
 void ClearSlot(ImageObject& object);
 
+// Internal operations shared with the image packs.
+// First free slot among 4 to 1023, or 0.
+int FindFreeSlot();
+// Names the slot (taking it), from a file, reload mode 2.
+void TakeSlot(ImageObject& object, const char* name);
+// Gives the object the load colour key (keyColor, or its top-left pixel).
+void ApplyLoadColorKey(ImageObject& object);
+// A new blank surface of width × height for the memory mode, with the load
+// colour key, into the object (its name untouched). Reports "スプライトを作成
+// できません" under `operation` and returns false when it cannot be made.
+bool MakeObjectSurface(ImageObject& object, int width, int height, int memoryMode,
+                       const char* operation);
+
 // Internal operations shared with screen set-up and the image packs.
 // Surface caps for an object memory mode: 2 lets the display place it.
 std::uint32_t ObjectCaps(int memoryMode);
+// Loads a BMP file into a new surface of its size; nullptr, and the reason in
+// `why` when given, when it cannot.
 platform::display::Surface* LoadBitmapSurface(const char* path, std::uint16_t* width,
-                                              std::uint16_t* height, int memoryMode);
+                                              std::uint16_t* height, int memoryMode,
+                                              platform::LoadFailure* why = nullptr);
 // The surface's pixel value for a 0x00BBGGRR colour (-1: its top-left pixel);
 // -1 (all bits) when the surface cannot be locked.
 std::uint32_t MatchColor(platform::display::Surface* surface, std::int32_t color);

@@ -49,12 +49,12 @@ void ClearFreeSlot(SoundObject& object) {
 
 int FillSlot(const char* operation, const char* name, int mix, const std::uint8_t* record,
              const std::uint8_t* data, std::uint32_t size, int fromPack,
-             const char* longNameMessage) {
+             const char* longNameMessage, platform::LoadFailure* why) {
     SoundObject& object = SoundObjects[CurrentSlot];
     object.MixCount = mix < 0 ? -mix : mix;
     object.EchoState = EchoStateForLoad(object, mix);
     if (Reloading == 0) object.Cursor = 0;
-    if (!MakeVoices(operation, record, data, size)) {
+    if (!MakeVoices(operation, record, data, size, why)) {
         if (Reloading == 0) ClearFreeSlot(object);
         return -1;
     }

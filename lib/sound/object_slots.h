@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "lib/sound/sound_objects.h"
+#include "platform/files/load_failure.h"
 
 namespace ymSound {
 
@@ -22,10 +23,11 @@ bool TakeSlot(const char* operation);
 // Makes |mix| voices in SoundObjects[CurrentSlot] holding `size` bytes of
 // `data` in the format `record`, marks the object used with `fromPack`, and
 // keeps its name (KeepName). The slot, or -1 after a report; a failed first
-// load leaves the slot free.
+// load leaves the slot free. When the voices cannot be made, `why` (when
+// given) says what that means for the file (MakeVoices).
 int FillSlot(const char* operation, const char* name, int mix, const std::uint8_t* record,
              const std::uint8_t* data, std::uint32_t size, int fromPack,
-             const char* longNameMessage);
+             const char* longNameMessage, platform::LoadFailure* why = nullptr);
 
 // A loader's last step. In a rebuild the slot keeps its name; otherwise
 // `name` is stored, or, when it is over 30 bytes and so could not be loaded

@@ -11,6 +11,7 @@
 #include "lib/sound/wave_reader.h"
 #include "lib/system/app_state.h"
 #include "lib/system/error.h"
+#include "platform/files/load_failure.h"
 
 namespace ymSound {
 namespace {
@@ -160,9 +161,13 @@ void PlaySystemSound(const char* file) {
     std::uint8_t* wave = nullptr;
     std::uint8_t* bytes = nullptr;
     std::uint32_t headSize = 0, size = 0;
-    if (ReadWave(file, &wave, &headSize, &bytes, &size) == 0) {
+    platform::LoadFailure why = platform::LoadFailure::kNone;
+    if (ReadWave(file, &wave, &headSize, &bytes, &size, &why) == 0) {
         audio::PlaySoundSync(DecodeWaveFormat(wave), bytes, size);
         FreeWave(&wave, &bytes);
+    } else {
+        // Nothing is shown for a sound that cannot be played; the line says why.
+        platform::ReportLoadFailure("ymSound::PlaySystemSound", file, why);
     }
     Restore();
 }

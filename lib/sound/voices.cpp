@@ -28,6 +28,13 @@ void FillBuffer(audio::SoundBuffer* buffer, const std::uint8_t* data, std::uint3
     audio::Unlock(buffer, first, firstBytes, second, secondBytes);
 }
 
+// What a refused buffer says about the file its samples came from.
+platform::LoadFailure BufferFailure(audio::HRESULT result, std::uint32_t size) {
+    if (result == audio::DSERR_BADFORMAT) return platform::LoadFailure::kUnsupported;
+    if (size == 0) return platform::LoadFailure::kDamaged;  // no samples at all
+    return platform::LoadFailure::kTooLarge;
+}
+
 }  // namespace
 
 void ClearVoiceValues(SoundObject& object) {
@@ -56,7 +63,7 @@ int EchoStateForLoad(const SoundObject& object, int mix) {
 }
 
 bool MakeVoices(const char* operation, const std::uint8_t* record, const std::uint8_t* data,
-                std::uint32_t size) {
+                std::uint32_t size, platform::LoadFailure* why) {
     SoundObject& object = SoundObjects[CurrentSlot];
     const audio::WaveFormat format = DecodeWaveFormat(record);
     for (int v = 0; v < object.MixCount; ++v) {
@@ -67,6 +74,7 @@ bool MakeVoices(const char* operation, const std::uint8_t* record, const std::ui
         if (result != audio::DS_OK) {
             // The voices made so far would play nothing anyone can reach.
             ReleaseVoices(object);
+            if (why != nullptr) *why = BufferFailure(result, size);
             ymSystem::Error(operation, "サウンドバッファが生成できません", result);
             return false;
         }

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "lib/sound/sound_objects.h"
+#include "platform/files/load_failure.h"
 
 namespace ymSound {
 
@@ -13,9 +14,10 @@ namespace ymSound {
 // each voice takes the buffer's frequency and full volume, centre pan; in a
 // rebuild each gets its stored volume, frequency and pan back. On failure
 // reports "サウンドバッファが生成できません" under `operation`, releases the
-// voices made so far and returns false.
+// voices made so far and returns false, with what it means for the file in
+// `why` when given (a format the mixer cannot play is unsupported).
 bool MakeVoices(const char* operation, const std::uint8_t* record, const std::uint8_t* data,
-                std::uint32_t size);
+                std::uint32_t size, platform::LoadFailure* why = nullptr);
 
 // A voice with its new buffer: outside a rebuild it takes the buffer's
 // frequency (which becomes the object's BaseFrequency), full volume and

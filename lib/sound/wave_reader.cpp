@@ -1,8 +1,10 @@
 // The RIFF walk of a WAVE file. The file is untrusted: every chunk is checked
 // against the file's size before it is read, sizes are limited before
 // anything is allocated, and odd-sized chunks are followed by their pad byte.
+// A file that is refused says why.
 #include "lib/sound/wave_reader.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <new>
@@ -12,6 +14,8 @@
 namespace ymSound {
 namespace {
 
+using platform::LoadFailure;
+
 constexpr std::uint32_t kChunkHeaderBytes = 8;
 constexpr std::uint32_t kPcmRecordBytes = 16;
 
@@ -20,6 +24,7 @@ struct RiffFile {
     std::FILE* file = nullptr;
     std::uint64_t fileSize = 0;
     std::uint64_t riffEnd = 0;  // end of the RIFF chunk's data, within the file
+    bool cut = false;           // the RIFF chunk says it goes on past the file's end
 
     ~RiffFile() {
         if (file != nullptr) std::fclose(file);
@@ -40,47 +45,57 @@ struct Chunk {
 
 // Finds the first sub-chunk `id` of the RIFF chunk. The walk steps over every
 // other chunk with its pad byte; a chunk that runs past the end of the file
-// ends the search.
-bool FindChunk(const RiffFile& riff, const char id[4], Chunk* found) {
+// ends the search. kNone when found; a whole file without the chunk is
+// damaged, a cut one truncated.
+LoadFailure FindChunk(const RiffFile& riff, const char id[4], Chunk* found) {
     std::uint64_t offset = 12;  // behind "RIFF", its size and the form type
     while (offset + kChunkHeaderBytes <= riff.riffEnd) {
         std::uint8_t header[kChunkHeaderBytes];
-        if (!riff.ReadAt(offset, header, sizeof header)) return false;
+        if (!riff.ReadAt(offset, header, sizeof header)) return LoadFailure::kTruncated;
         const std::uint32_t size = platform::LoadLe32(header + 4);
         const std::uint64_t dataOffset = offset + kChunkHeaderBytes;
-        if (size > riff.fileSize - dataOffset) return false;  // truncated chunk
+        if (size > riff.fileSize - dataOffset) return LoadFailure::kTruncated;
         if (std::memcmp(header, id, 4) == 0) {
             *found = Chunk{dataOffset, size};
-            return true;
+            return LoadFailure::kNone;
         }
         offset = dataOffset + size + (size & 1u);
     }
-    return false;
+    return riff.cut ? LoadFailure::kTruncated : LoadFailure::kDamaged;
 }
 
-bool OpenRiff(const char* path, RiffFile* riff) {
+LoadFailure OpenRiff(const char* path, RiffFile* riff) {
     riff->file = std::fopen(path, "rb");
-    if (riff->file == nullptr) return false;
-    if (std::fseek(riff->file, 0, SEEK_END) != 0) return false;
+    if (riff->file == nullptr) return platform::OpenFailure(errno);
+    if (std::fseek(riff->file, 0, SEEK_END) != 0) return LoadFailure::kUnreadable;
     const long end = std::ftell(riff->file);
-    if (end < 0) return false;
+    if (end < 0) return LoadFailure::kUnreadable;
     riff->fileSize = static_cast<std::uint64_t>(end);
-    std::uint8_t header[12];
-    if (!riff->ReadAt(0, header, sizeof header)) return false;
-    if (std::memcmp(header, "RIFF", 4) != 0 || std::memcmp(header + 8, "WAVE", 4) != 0) {
-        return false;
+    std::uint8_t header[12] = {};
+    const std::size_t have = riff->fileSize < sizeof header ? riff->fileSize : sizeof header;
+    if (!riff->ReadAt(0, header, have)) return LoadFailure::kUnreadable;
+    // Bytes that do not match the ids are another format; a file that
+    // matches as far as it goes but ends inside the header is a cut one.
+    if (std::memcmp(header, "RIFF", have < 4 ? have : 4) != 0 ||
+        (have > 8 && std::memcmp(header + 8, "WAVE", have - 8) != 0)) {
+        return LoadFailure::kUnsupported;
     }
+    if (have < sizeof header) return LoadFailure::kTruncated;
     // The declared size bounds the search; a file cut short bounds it too.
     const std::uint64_t declaredEnd =
         kChunkHeaderBytes + static_cast<std::uint64_t>(platform::LoadLe32(header + 4));
     riff->riffEnd = declaredEnd < riff->fileSize ? declaredEnd : riff->fileSize;
-    return true;
+    riff->cut = declaredEnd > riff->fileSize;
+    return LoadFailure::kNone;
 }
 
 // Reads the "fmt " chunk into a new record of 18 + extra bytes.
-std::uint8_t* ReadFormat(const RiffFile& riff, std::uint32_t* headSize) {
+std::uint8_t* ReadFormat(const RiffFile& riff, std::uint32_t* headSize, LoadFailure* why) {
     Chunk fmt;
-    if (!FindChunk(riff, "fmt ", &fmt) || fmt.size < kPcmRecordBytes) return nullptr;
+    *why = FindChunk(riff, "fmt ", &fmt);
+    if (*why != LoadFailure::kNone) return nullptr;
+    *why = LoadFailure::kDamaged;
+    if (fmt.size < kPcmRecordBytes) return nullptr;
     std::uint8_t pcm[kPcmRecordBytes];
     if (!riff.ReadAt(fmt.dataOffset, pcm, sizeof pcm)) return nullptr;
     std::uint16_t extra = 0;
@@ -141,27 +156,34 @@ void FreeWave(std::uint8_t** wave, std::uint8_t** bytes) {
 }
 
 int ReadWave(const char* path, std::uint8_t** wave, std::uint32_t* headSize, std::uint8_t** bytes,
-             std::uint32_t* size) {
+             std::uint32_t* size, LoadFailure* why) {
+    LoadFailure ignored;
+    if (why == nullptr) why = &ignored;
     *wave = nullptr;
     *headSize = 0;
     *bytes = nullptr;
     *size = 0;
+    *why = LoadFailure::kMissing;
     if (path == nullptr) return 1;
     RiffFile riff;
-    if (!OpenRiff(path, &riff)) return 1;
+    *why = OpenRiff(path, &riff);
+    if (*why != LoadFailure::kNone) return 1;
 
     std::uint32_t recordSize = 0;
-    std::uint8_t* record = ReadFormat(riff, &recordSize);
+    std::uint8_t* record = ReadFormat(riff, &recordSize, why);
     if (record == nullptr) return 1;
     if (!Plausible(DecodeWaveFormat(record))) {
         delete[] record;
+        *why = LoadFailure::kDamaged;
         return 1;
     }
 
     // "data" is searched from the start of the RIFF chunk again, so it may
     // come before or after "fmt ".
     Chunk data;
-    if (!FindChunk(riff, "data", &data) || data.size > kMaxWaveDataBytes) {
+    *why = FindChunk(riff, "data", &data);
+    if (*why == LoadFailure::kNone && data.size > kMaxWaveDataBytes) *why = LoadFailure::kTooLarge;
+    if (*why != LoadFailure::kNone) {
         delete[] record;
         return 1;
     }
@@ -169,6 +191,7 @@ int ReadWave(const char* path, std::uint8_t** wave, std::uint32_t* headSize, std
     std::uint8_t* samples = new (std::nothrow) std::uint8_t[data.size > 0 ? data.size : 1];
     if (samples == nullptr ||
         (data.size > 0 && !riff.ReadAt(data.dataOffset, samples, data.size))) {
+        *why = samples == nullptr ? LoadFailure::kTooLarge : LoadFailure::kUnreadable;
         delete[] samples;
         delete[] record;
         return 1;

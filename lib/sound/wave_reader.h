@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "platform/audio/wave_format.h"
+#include "platform/files/load_failure.h"
 
 namespace ymSound {
 
@@ -17,9 +18,9 @@ inline constexpr std::uint32_t kWaveRecordBytes = 18;
 // record (18 + extra bytes, little-endian as in the file; `headSize` its
 // size) and `bytes` the "data" chunk (`size` bytes), both allocated with
 // new[]: free them with FreeWave. On any failure returns 1 with all four
-// outputs zero. Reports nothing.
+// outputs zero, and the reason in `why` when given. Reports nothing.
 int ReadWave(const char* path, std::uint8_t** wave, std::uint32_t* headSize, std::uint8_t** bytes,
-             std::uint32_t* size);
+             std::uint32_t* size, platform::LoadFailure* why = nullptr);
 
 // Frees what ReadWave returned and clears the pointers.
 void FreeWave(std::uint8_t** wave, std::uint8_t** bytes);

@@ -20,7 +20,7 @@ char* SetSaveRoot(const char* name);
 
 void WriteValue(const char* name, int value);
 // The integer in the data file; 0 when the file cannot be read or holds no
-// number (a defined value where the original left it unassigned).
+// number, or one outside the range of an int.
 int ReadValue(const char* name);
 void WriteData(const char* name, int value);
 int ReadData(const char* name);

@@ -25,11 +25,17 @@ void Unlink(Surface* s) {
     s->prevLive = s->nextLive = nullptr;
 }
 
-// What a restored surface holds: not black, so a picture that was not drawn
-// again shows up in tests instead of passing for an empty frame.
+// What a lost or restored surface holds: not black, so a picture that was
+// not drawn again shows up in tests instead of passing for an empty frame.
 constexpr std::uint8_t kUndefinedByte = 0xA5;
 
 std::uint64_t gWriteClock = 0;
+
+void Scribble(Surface* s) {
+    NoteWrite(s);
+    std::memset(s->pixels, kUndefinedByte,
+                static_cast<std::size_t>(s->pitch) * static_cast<std::size_t>(s->height));
+}
 
 }  // namespace
 
@@ -124,17 +130,16 @@ HRESULT Restore(Surface* surface) {
     if (surface == nullptr) return DDERR_INVALIDPARAMS;
     if (surface->lost) {
         surface->lost = false;
-        NoteWrite(surface);
-        std::memset(
-            surface->pixels, kUndefinedByte,
-            static_cast<std::size_t>(surface->pitch) * static_cast<std::size_t>(surface->height));
+        Scribble(surface);
     }
     return DD_OK;
 }
 
 void LoseVideoSurfaces() {
     for (Surface* s = gLiveHead; s != nullptr; s = s->nextLive) {
-        if (s->videoMemory) s->lost = true;
+        if (!s->videoMemory) continue;
+        s->lost = true;
+        Scribble(s);
     }
 }
 

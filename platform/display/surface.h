@@ -92,7 +92,9 @@ bool IsLost(const Surface* surface);
 HRESULT Restore(Surface* surface);
 
 // Marks every live video-memory surface lost, as when another program takes
-// the display. The headless host and tests use it.
+// the display: its pixels become undefined and copies from or to it answer
+// DDERR_SURFACELOST until it is restored. The headless script's
+// `lose-surfaces`, the SDL host's renderer resets and tests use it.
 void LoseVideoSurfaces();
 
 }  // namespace platform::display

@@ -10,10 +10,23 @@
 #include "platform/settings.h"
 
 namespace platform {
+namespace {
+
+char gStandIn[4096] = {};
+
+}  // namespace
+
+void SetProgramFileName(const char* path) {
+    std::snprintf(gStandIn, sizeof gStandIn, "%s", path != nullptr ? path : "");
+}
 
 std::size_t GetProgramFileName(char* buffer, std::size_t size) {
     if (buffer == nullptr || size == 0) return 0;
     buffer[0] = '\0';
+    if (gStandIn[0] != '\0') {
+        std::snprintf(buffer, size, "%s", gStandIn);
+        return std::strlen(buffer);
+    }
     // readlink does not terminate, and a name that fills the buffer may have
     // been cut: it is kept cut, as a fixed buffer would keep it.
     const ssize_t n = readlink("/proc/self/exe", buffer, size - 1);

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "platform/display/surface.h"
+#include "platform/files/load_failure.h"
 
 namespace platform::gdi {
 
@@ -17,16 +18,24 @@ struct Bitmap {
     std::uint32_t* pixels = nullptr;
 };
 
-// The largest side and file accepted; bigger pictures are refused before
-// anything is allocated for them.
+// The largest side, picture and file accepted; bigger ones are refused
+// before anything is allocated for them. 64 Mi pixels is 8192 x 8192, or
+// 16384 x 4096, and takes 256 MiB decoded.
 inline constexpr int kMaxBitmapSide = 16384;
+inline constexpr std::uint64_t kMaxBitmapPixels = 64ull * 1024 * 1024;
 inline constexpr std::size_t kMaxBmpFileBytes = 256u * 1024u * 1024u;
+// A run-length (RLE) file must have enough data to draw every pixel in runs:
+// a two-byte run draws at most 255 pixels, so 128 pixels per byte of data.
+inline constexpr std::uint64_t kMaxRlePixelsPerByte = 128;
 
 // Decodes a BMP held in memory. Returns nullptr for anything malformed,
-// truncated, too large or of a kind not supported; never reads past `size`.
-Bitmap* DecodeBmp(const std::uint8_t* data, std::size_t size);
-// Reads and decodes a BMP file; nullptr when it cannot be read or decoded.
-Bitmap* LoadBitmapFile(const char* path);
+// truncated, too large or of a kind not supported, with the reason in `why`
+// (when given); never reads past `size`, and never allocates pixels that
+// `size` bytes cannot hold.
+Bitmap* DecodeBmp(const std::uint8_t* data, std::size_t size, LoadFailure* why = nullptr);
+// Reads and decodes a BMP file; nullptr, and the reason, when it cannot be
+// read or decoded.
+Bitmap* LoadBitmapFile(const char* path, LoadFailure* why = nullptr);
 void DeleteBitmap(Bitmap* bitmap);
 
 // Stretch-copies the bitmap's rectangle (x, y, w, h; w or h of 0 means the

@@ -1,8 +1,10 @@
 // BMP decoding: core (OS/2 1.x), information, v4 and v5 headers; 1/4/8-bit
 // palettes, RLE4/RLE8, 16 and 32 bits with or without bit fields, 24 bits;
 // bottom-up and top-down rows. Every file is untrusted: each read is checked
-// against the end of the data, sizes are limited before anything is
-// allocated, and anything malformed is refused as a whole.
+// against the end of the data, nothing is allocated that the data cannot
+// back or that is over the limits, and anything malformed is refused as a
+// whole, with the reason.
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <limits>
@@ -14,8 +16,6 @@
 
 namespace platform::gdi {
 namespace {
-
-constexpr std::uint64_t kMaxPixels = 64ull * 1024 * 1024;
 
 constexpr std::uint32_t BI_RGB = 0;
 constexpr std::uint32_t BI_RLE8 = 1;
@@ -69,14 +69,29 @@ class Decoder {
     Decoder(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
 
     Bitmap* Decode() {
-        if (size_ < 14 + 12 || data_[0] != 'B' || data_[1] != 'M') return nullptr;
+        // Bytes that are not the id make another format; a file that has
+        // the id as far as it goes, but ends inside the headers, a cut one.
+        if ((size_ >= 1 && data_[0] != 'B') || (size_ >= 2 && data_[1] != 'M')) {
+            Refuse(LoadFailure::kUnsupported);
+            return nullptr;
+        }
+        if (size_ < 14 + 12) {
+            Refuse(LoadFailure::kTruncated);
+            return nullptr;
+        }
         const std::uint32_t offBits = LoadLe32(data_ + 10);
         const std::uint32_t headerSize = LoadLe32(data_ + 14);
         if (!ReadHeader(headerSize)) return nullptr;
         if (!ReadPalette(headerSize, offBits)) return nullptr;
-        if (offBits >= size_) return nullptr;
-        if (offBits < paletteEnd_) return nullptr;  // pixels inside the headers
-        if (!Allocate()) return nullptr;
+        if (offBits >= size_) {
+            Refuse(LoadFailure::kTruncated);
+            return nullptr;
+        }
+        if (offBits < paletteEnd_) {  // pixels inside the headers
+            Refuse(LoadFailure::kDamaged);
+            return nullptr;
+        }
+        if (!DataBacksPixels(offBits) || !Allocate()) return nullptr;
         bool ok = false;
         if (h_.compression == BI_RLE8 || h_.compression == BI_RLE4) {
             ok = DecodeRle(offBits);
@@ -91,42 +106,55 @@ class Decoder {
         return bitmap_;
     }
 
+    LoadFailure why() const { return why_; }
+
   private:
+    bool Refuse(LoadFailure why) {
+        why_ = why;
+        return false;
+    }
+
     bool ReadHeader(std::uint32_t headerSize) {
         const std::size_t at = 14;
         if (headerSize == 12) {
-            if (size_ < at + 12) return false;
+            if (size_ < at + 12) return Refuse(LoadFailure::kTruncated);
             h_.width = LoadLe16(data_ + at + 4);
             h_.height = LoadLe16(data_ + at + 6);
-            if (LoadLe16(data_ + at + 8) != 1) return false;
+            if (LoadLe16(data_ + at + 8) != 1) return Refuse(LoadFailure::kDamaged);
             h_.bitCount = LoadLe16(data_ + at + 10);
             if (h_.bitCount != 1 && h_.bitCount != 4 && h_.bitCount != 8 && h_.bitCount != 24) {
-                return false;
+                return Refuse(LoadFailure::kUnsupported);
             }
             core_ = true;
         } else if (headerSize == 40 || headerSize == 52 || headerSize == 56 || headerSize == 64 ||
                    headerSize == 108 || headerSize == 124) {
-            if (size_ < at + headerSize) return false;
+            if (size_ < at + headerSize) return Refuse(LoadFailure::kTruncated);
             const std::int32_t w = static_cast<std::int32_t>(LoadLe32(data_ + at + 4));
             const std::int32_t h = static_cast<std::int32_t>(LoadLe32(data_ + at + 8));
-            if (w <= 0 || h == 0 || h == std::numeric_limits<std::int32_t>::min()) return false;
+            if (w <= 0 || h == 0 || h == std::numeric_limits<std::int32_t>::min()) {
+                return Refuse(LoadFailure::kDamaged);
+            }
             h_.width = w;
             h_.topDown = h < 0;
             h_.height = h < 0 ? -static_cast<std::int64_t>(h) : h;
-            if (LoadLe16(data_ + at + 12) != 1) return false;
+            if (LoadLe16(data_ + at + 12) != 1) return Refuse(LoadFailure::kDamaged);
             h_.bitCount = LoadLe16(data_ + at + 14);
             h_.compression = LoadLe32(data_ + at + 16);
             h_.colorsUsed = LoadLe32(data_ + at + 32);
             // OS/2 2.x numbers its codings differently from 3 on (3 is Huffman there).
-            if (headerSize == 64 && h_.compression >= BI_BITFIELDS) return false;
+            if (headerSize == 64 && h_.compression >= BI_BITFIELDS) {
+                return Refuse(LoadFailure::kUnsupported);
+            }
         } else {
-            return false;
+            return Refuse(LoadFailure::kUnsupported);
         }
-        if (h_.width <= 0 || h_.height <= 0) return false;
-        if (h_.width > kMaxBitmapSide || h_.height > kMaxBitmapSide) return false;
+        if (h_.width <= 0 || h_.height <= 0) return Refuse(LoadFailure::kDamaged);
+        if (h_.width > kMaxBitmapSide || h_.height > kMaxBitmapSide) {
+            return Refuse(LoadFailure::kTooLarge);
+        }
         if (static_cast<std::uint64_t>(h_.width) * static_cast<std::uint64_t>(h_.height) >
-            kMaxPixels) {
-            return false;
+            kMaxBitmapPixels) {
+            return Refuse(LoadFailure::kTooLarge);
         }
         return CheckCoding(headerSize);
     }
@@ -148,19 +176,24 @@ class Decoder {
                     h_.blue.Set(0x0000FF);
                     return true;
                 }
-                return bpp == 1 || bpp == 4 || bpp == 8 || bpp == 24;
+                if (bpp == 1 || bpp == 4 || bpp == 8 || bpp == 24) return true;
+                return Refuse(LoadFailure::kUnsupported);
             case BI_RLE8:
-                return bpp == 8 && !h_.topDown;
             case BI_RLE4:
-                return bpp == 4 && !h_.topDown;
+                if (bpp != (h_.compression == BI_RLE8 ? 8 : 4)) {
+                    return Refuse(LoadFailure::kUnsupported);
+                }
+                // Run-length pictures are bottom-up only.
+                if (h_.topDown) return Refuse(LoadFailure::kDamaged);
+                return true;
             case BI_BITFIELDS:
             case BI_ALPHABITFIELDS: {
-                if (bpp != 16 && bpp != 32) return false;
+                if (bpp != 16 && bpp != 32) return Refuse(LoadFailure::kUnsupported);
                 // The masks are in the v2 and later headers, or follow the
                 // 40-byte header.
                 const std::size_t maskCount = h_.compression == BI_ALPHABITFIELDS ? 4 : 3;
                 if (headerSize == 40) {
-                    if (size_ < masksAt + 4 * maskCount) return false;
+                    if (size_ < masksAt + 4 * maskCount) return Refuse(LoadFailure::kTruncated);
                     masksAfterHeader_ = 4 * maskCount;
                 }
                 h_.red.Set(LoadLe32(data_ + masksAt));
@@ -169,7 +202,7 @@ class Decoder {
                 return true;
             }
             default:
-                return false;
+                return Refuse(LoadFailure::kUnsupported);
         }
     }
 
@@ -184,7 +217,8 @@ class Decoder {
         if (offBits > start && (offBits - start) / entryBytes < count) {
             count = (offBits - start) / entryBytes;
         }
-        if (count == 0 || start + count * entryBytes > size_) return false;
+        if (count == 0) return Refuse(LoadFailure::kDamaged);
+        if (start + count * entryBytes > size_) return Refuse(LoadFailure::kTruncated);
         for (std::size_t i = 0; i < count; ++i) {
             const std::uint8_t* e = data_ + start + i * entryBytes;
             palette_[i] = LoadLe24(e);  // blue, green, red: 0x00RRGGBB
@@ -194,16 +228,39 @@ class Decoder {
         return true;
     }
 
+    std::uint64_t RowStride() const {
+        return ((static_cast<std::uint64_t>(h_.width) * h_.bitCount + 31) / 32) * 4;
+    }
+
+    // Nothing is allocated for pixels the file cannot hold: an uncompressed
+    // file must have all its rows, and a run-length file enough data to
+    // encode every pixel in runs (a two-byte run draws at most 255). The
+    // deltas and line ends that skip pixels are not counted: they cost a few
+    // bytes for any number of pixels, so a tiny file could claim any size.
+    bool DataBacksPixels(std::uint32_t offBits) {
+        const std::uint64_t available = size_ - offBits;
+        if (h_.compression == BI_RLE8 || h_.compression == BI_RLE4) {
+            const std::uint64_t pixels =
+                static_cast<std::uint64_t>(h_.width) * static_cast<std::uint64_t>(h_.height);
+            if (pixels > available * kMaxRlePixelsPerByte) return Refuse(LoadFailure::kTruncated);
+            return true;
+        }
+        if (RowStride() * static_cast<std::uint64_t>(h_.height) > available) {
+            return Refuse(LoadFailure::kTruncated);
+        }
+        return true;
+    }
+
     bool Allocate() {
         bitmap_ = new (std::nothrow) Bitmap;
-        if (bitmap_ == nullptr) return false;
+        if (bitmap_ == nullptr) return Refuse(LoadFailure::kTooLarge);
         const std::size_t n =
             static_cast<std::size_t>(h_.width) * static_cast<std::size_t>(h_.height);
         bitmap_->pixels = new (std::nothrow) std::uint32_t[n];
         if (bitmap_->pixels == nullptr) {
             delete bitmap_;
             bitmap_ = nullptr;
-            return false;
+            return Refuse(LoadFailure::kTooLarge);
         }
         bitmap_->width = static_cast<int>(h_.width);
         bitmap_->height = static_cast<int>(h_.height);
@@ -219,16 +276,15 @@ class Decoder {
         return bitmap_->pixels + y * h_.width;
     }
 
-    bool Index(std::uint32_t i, std::uint32_t* out) const {
-        if (i >= paletteSize_) return false;
+    // A pixel whose index is past the palette makes the file damaged.
+    bool Index(std::uint32_t i, std::uint32_t* out) {
+        if (i >= paletteSize_) return Refuse(LoadFailure::kDamaged);
         *out = palette_[i];
         return true;
     }
 
     bool DecodeRows(std::uint32_t offBits) {
-        const std::uint64_t stride =
-            ((static_cast<std::uint64_t>(h_.width) * h_.bitCount + 31) / 32) * 4;
-        if (offBits + stride * static_cast<std::uint64_t>(h_.height) > size_) return false;
+        const std::uint64_t stride = RowStride();
         for (std::int64_t r = 0; r < h_.height; ++r) {
             const std::uint8_t* src = data_ + offBits + stride * static_cast<std::uint64_t>(r);
             std::uint32_t* dst = Row(r);
@@ -271,7 +327,8 @@ class Decoder {
         std::int64_t x = 0, row = 0;
         auto put = [&](std::uint32_t index) {
             std::uint32_t color = 0;
-            if (row >= h_.height || x >= paddedWidth || !Index(index, &color)) return false;
+            if (row >= h_.height || x >= paddedWidth) return Refuse(LoadFailure::kDamaged);
+            if (!Index(index, &color)) return false;
             if (x < h_.width) Row(row)[x] = color;
             ++x;
             return true;
@@ -295,16 +352,18 @@ class Decoder {
             if (value == 1) return true;  // end of bitmap
             if (value == 2) {             // delta
                 const std::uint8_t* delta = in.Take(2);
-                if (delta == nullptr) return false;
+                if (delta == nullptr) return Refuse(LoadFailure::kTruncated);
                 x += delta[0];
                 row += delta[1];
-                if (x > h_.width || row > h_.height || (row == h_.height && x > 0)) return false;
+                if (x > h_.width || row > h_.height || (row == h_.height && x > 0)) {
+                    return Refuse(LoadFailure::kDamaged);
+                }
                 continue;
             }
             // Absolute run of `value` pixels, padded to a 16-bit boundary.
             const std::size_t bytes = four ? (value + 1u) / 2u : value;
             const std::uint8_t* run = in.Take(bytes);
-            if (run == nullptr) return false;
+            if (run == nullptr) return Refuse(LoadFailure::kTruncated);
             for (int i = 0; i < value; ++i) {
                 const std::uint32_t index =
                     four ? ((i & 1) == 0 ? run[i / 2] >> 4 : run[i / 2] & 0xF) : run[i];
@@ -326,28 +385,47 @@ class Decoder {
     std::uint32_t palette_[256] = {};
     std::size_t paletteSize_ = 0;
     Bitmap* bitmap_ = nullptr;
+    LoadFailure why_ = LoadFailure::kNone;
 };
 
 }  // namespace
 
-Bitmap* DecodeBmp(const std::uint8_t* data, std::size_t size) {
+Bitmap* DecodeBmp(const std::uint8_t* data, std::size_t size, LoadFailure* why) {
+    LoadFailure ignored;
+    if (why == nullptr) why = &ignored;
+    *why = LoadFailure::kTruncated;
     if (data == nullptr) return nullptr;
-    return Decoder(data, size).Decode();
+    Decoder decoder(data, size);
+    Bitmap* bitmap = decoder.Decode();
+    *why = decoder.why();
+    return bitmap;
 }
 
-Bitmap* LoadBitmapFile(const char* path) {
+Bitmap* LoadBitmapFile(const char* path, LoadFailure* why) {
+    LoadFailure ignored;
+    if (why == nullptr) why = &ignored;
+    *why = LoadFailure::kMissing;
     if (path == nullptr) return nullptr;
     std::FILE* f = std::fopen(path, "rb");
-    if (f == nullptr) return nullptr;
+    if (f == nullptr) {
+        *why = OpenFailure(errno);
+        return nullptr;
+    }
     Bitmap* result = nullptr;
+    *why = LoadFailure::kUnreadable;
     if (std::fseek(f, 0, SEEK_END) == 0) {
         const long length = std::ftell(f);
-        if (length > 0 && static_cast<std::size_t>(length) <= kMaxBmpFileBytes &&
-            std::fseek(f, 0, SEEK_SET) == 0) {
+        if (length == 0) {
+            *why = LoadFailure::kTruncated;
+        } else if (length > 0 && static_cast<std::size_t>(length) > kMaxBmpFileBytes) {
+            *why = LoadFailure::kTooLarge;
+        } else if (length > 0 && std::fseek(f, 0, SEEK_SET) == 0) {
             const auto n = static_cast<std::size_t>(length);
             std::unique_ptr<std::uint8_t[]> bytes(new (std::nothrow) std::uint8_t[n]);
-            if (bytes != nullptr && std::fread(bytes.get(), 1, n, f) == n) {
-                result = DecodeBmp(bytes.get(), n);
+            if (bytes == nullptr) {
+                *why = LoadFailure::kTooLarge;
+            } else if (std::fread(bytes.get(), 1, n, f) == n) {
+                result = DecodeBmp(bytes.get(), n, why);
             }
         }
     }

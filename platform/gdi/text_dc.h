@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "platform/display/pixel_format.h"
+#include "platform/gdi/dc_types.h"
 #include "platform/gdi/font_types.h"
 #include "platform/win_types.h"
 
@@ -26,10 +27,6 @@ struct TextDC;
 struct SIZE {
     std::int32_t cx, cy;
 };
-
-// Background modes.
-inline constexpr int TRANSPARENT = 1;
-inline constexpr int OPAQUE = 2;
 
 // DrawText format bits.
 inline constexpr std::uint32_t DT_LEFT = 0x0000;

@@ -1,5 +1,6 @@
 // The generated files as the tests read them: the list of pictures with the
-// sizes the game draws them at, and a bounds-checked reader for 24-bit BMPs.
+// sizes the game draws them at, a bounds-checked reader for 24-bit BMPs, and
+// the list of sounds.
 #pragma once
 
 #include <algorithm>
@@ -94,5 +95,8 @@ inline const Sprite kPictures[] = {
     {"mouse_pointer.bmp", 17, 17}, {"title.bmp", 400, 400},      {"game_level.bmp", 400, 400},
     {"kahun_level.bmp", 400, 400},
 };
+
+// Every sound the game plays.
+inline const char* const kSounds[] = {"kahun_break.wav"};
 
 }  // namespace assets_test

@@ -214,8 +214,9 @@ TEST(BmpDecode, RleSkipsLeavePaletteEntryZeroAndEarlyEndsKeepWhatWasDrawn) {
     EXPECT_EQ(d.pixels, expected);
 }
 
-// Each entry breaks one thing in an otherwise good file.
-TEST(BmpDecode, MalformedFilesAreRefused) {
+// Each entry breaks one thing in an otherwise good file; the refusal says
+// what kind of thing.
+TEST(BmpDecode, MalformedFilesAreRefusedWithTheirReason) {
     const auto good8 = [] { return Indexed(40, 8, false, kPalette16); };
     const auto file = [](test::BmpSpec s) { return test::BuildBmp(s); };
     const auto patch32 = [](std::vector<std::uint8_t> f, std::size_t at, std::uint32_t v) {
@@ -227,9 +228,11 @@ TEST(BmpDecode, MalformedFilesAreRefused) {
         return f;
     };
     const std::vector<std::uint8_t> base = file(good8());
+    using platform::LoadFailure;
     struct Case {
         const char* what;
         std::vector<std::uint8_t> bytes;
+        LoadFailure why;
     };
     std::vector<std::uint8_t> truncated = base;
     truncated.resize(truncated.size() - 5);
@@ -264,36 +267,40 @@ TEST(BmpDecode, MalformedFilesAreRefused) {
     fieldsIn24.masks = {0xFF0000, 0xFF00, 0xFF};
 
     const std::vector<Case> cases = {
-        {"empty", {}},
-        {"not BM", patch16(base, 0, 'X' | ('Y' << 8))},
-        {"headers only", headerOnly},
-        {"truncated pixels", truncated},
-        {"zero width", patch32(base, 18, 0)},
-        {"negative width", patch32(base, 18, static_cast<std::uint32_t>(-13))},
-        {"zero height", patch32(base, 22, 0)},
-        {"most negative height", patch32(base, 22, 0x80000000u)},
-        {"width beyond the limit", patch32(base, 18, 16385)},
-        {"absurd size", patch32(patch32(base, 18, 1000000), 22, 1000000)},
-        {"planes 2", patch16(base, 26, 2)},
-        {"bit count 2", patch16(base, 28, 2)},
-        {"bit count 64", patch16(base, 28, 64)},
-        {"unknown header size", patch32(base, 14, 66)},
-        {"unknown compression", patch32(base, 30, 4)},
-        {"pixels inside the headers", patch32(base, 10, 20)},
-        {"pixels past the end", patch32(base, 10, 0x7FFFFFF0)},
-        {"palette index out of range", badIndex},
-        {"RLE run past the row", file(rlePastRow)},
-        {"RLE rows past the image", file(rlePastImage)},
-        {"RLE absolute run past the file", file(absolutePastEnd)},
-        {"RLE delta out of the image", file(deltaOut)},
-        {"RLE top-down", file(rleTopDown)},
-        {"palette picture without palette", file(noPalette)},
-        {"bit fields on 24 bits", file(fieldsIn24)},
+        {"empty", {}, LoadFailure::kTruncated},
+        {"not BM", patch16(base, 0, 'X' | ('Y' << 8)), LoadFailure::kUnsupported},
+        {"headers only", headerOnly, LoadFailure::kTruncated},
+        {"truncated pixels", truncated, LoadFailure::kTruncated},
+        {"zero width", patch32(base, 18, 0), LoadFailure::kDamaged},
+        {"negative width", patch32(base, 18, static_cast<std::uint32_t>(-13)),
+         LoadFailure::kDamaged},
+        {"zero height", patch32(base, 22, 0), LoadFailure::kDamaged},
+        {"most negative height", patch32(base, 22, 0x80000000u), LoadFailure::kDamaged},
+        {"width beyond the limit", patch32(base, 18, 16385), LoadFailure::kTooLarge},
+        {"absurd size", patch32(patch32(base, 18, 1000000), 22, 1000000), LoadFailure::kTooLarge},
+        {"planes 2", patch16(base, 26, 2), LoadFailure::kDamaged},
+        {"bit count 2", patch16(base, 28, 2), LoadFailure::kUnsupported},
+        {"bit count 64", patch16(base, 28, 64), LoadFailure::kUnsupported},
+        {"unknown header size", patch32(base, 14, 66), LoadFailure::kUnsupported},
+        {"unknown compression", patch32(base, 30, 4), LoadFailure::kUnsupported},
+        {"pixels inside the headers", patch32(base, 10, 20), LoadFailure::kDamaged},
+        {"pixels past the end", patch32(base, 10, 0x7FFFFFF0), LoadFailure::kTruncated},
+        {"palette index out of range", badIndex, LoadFailure::kDamaged},
+        {"RLE run past the row", file(rlePastRow), LoadFailure::kDamaged},
+        {"RLE rows past the image", file(rlePastImage), LoadFailure::kDamaged},
+        {"RLE absolute run past the file", file(absolutePastEnd), LoadFailure::kTruncated},
+        {"RLE delta out of the image", file(deltaOut), LoadFailure::kDamaged},
+        {"RLE top-down", file(rleTopDown), LoadFailure::kDamaged},
+        {"palette picture without palette", file(noPalette), LoadFailure::kTruncated},
+        {"bit fields on 24 bits", file(fieldsIn24), LoadFailure::kUnsupported},
     };
     Decoded d;
     ASSERT_TRUE(Decode(base, &d));  // the unbroken file is fine
     for (const Case& c : cases) {
         EXPECT_FALSE(Decode(c.bytes, &d)) << c.what;
+        LoadFailure why = LoadFailure::kNone;
+        EXPECT_EQ(platform::gdi::DecodeBmp(c.bytes.data(), c.bytes.size(), &why), nullptr);
+        EXPECT_EQ(why, c.why) << c.what << ": " << platform::LoadFailureText(why);
     }
 }
 

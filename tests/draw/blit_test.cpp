@@ -227,12 +227,11 @@ TEST(Raster, WaveXShiftsRowsByTheCosineAndAlternates) {
     EXPECT_EQ(test::Pixel(backSurface, 0, 0), 0x100u + 5);
 }
 
-TEST(Restore, ALostSurfaceMetByADrawIsRestoredAndKeepsItsSlot) {
+TEST(Restore, ALostSurfaceMetByADrawIsRestoredAndReloadedIntoItsSlot) {
     test::OpenScreen();
     test::WritePicture("restore.bmp", 2, 2, {0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF});
     const int slot = ymDraw::LoadObject("restore.bmp", 2);
     ASSERT_EQ(slot, 4);
-    platform::display::Surface* before = ImageObjects[slot].surface;
     platform::display::LoseVideoSurfaces();
     EXPECT_TRUE(platform::display::IsLost(backSurface));
     // The locking operations give up, leaving nothing locked.
@@ -245,10 +244,10 @@ TEST(Restore, ALostSurfaceMetByADrawIsRestoredAndKeepsItsSlot) {
     EXPECT_FALSE(platform::display::IsLost(backSurface));
     EXPECT_FALSE(platform::display::IsLost(ImageObjects[slot].surface));
     EXPECT_FALSE(platform::display::IsLost(ImageObjects[0].surface));
-    EXPECT_EQ(ImageObjects[slot].surface, before);
+    EXPECT_EQ(test::Pixel(ImageObjects[slot].surface, 1, 1), 0xFFFFu);  // its picture again
     ymDraw::ClearScreen();
     ymDraw::DrawOpaque(0, 0, slot, 0, 0, 2, 2);  // the next draw goes through
-    EXPECT_NE(test::Pixel(backSurface, 0, 0), 0u);
+    EXPECT_EQ(test::Pixel(backSurface, 0, 0), 0xFFFFu);
     EXPECT_TRUE(test::MessageBoxes().empty());
 }
 

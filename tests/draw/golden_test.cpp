@@ -1,4 +1,5 @@
-// The library's software copies against stored pictures (tests/golden/):
+// The library's software copies and vector drawing against stored pictures
+// (tests/golden/):
 // one table row per drawing and depth, each drawn by the real code on a
 // 48 x 32 headless screen over the same checkered background. A new row
 // fails until its picture is looked at and adopted (see support/golden.h).
@@ -7,10 +8,12 @@
 #include <cstdlib>
 #include <ostream>
 #include <string>
+#include <utility>
 
 #include "lib/draw/blit.h"
 #include "lib/draw/objects.h"
 #include "lib/draw/screen.h"
+#include "lib/draw/shapes.h"
 #include "platform/gdi/bitmap.h"
 #include "support/golden.h"
 #include "support/headless_app.h"
@@ -79,6 +82,47 @@ void Tint(int) {
     ymDraw::Tint(24, 12, 60, 40, 0xF800);  // half as bright and half of red, past the screen
 }
 
+// One-pixel lines in every direction, leaving their end points out, cut at
+// the screen's edges; a 2- and a 5-pixel pen with their round ends.
+void Lines(int) {
+    const int red = static_cast<int>(Colorref(0xC00000));
+    for (const auto& end : {std::pair{46, 2}, std::pair{46, 16}, std::pair{46, 31},
+                            std::pair{30, 31}, std::pair{24, -6}, std::pair{-4, 20}}) {
+        ymDraw::DrawLine(20, 12, end.first, end.second, red, 1);
+    }
+    ymDraw::DrawLine(3, 27, 16, 20, static_cast<int>(Colorref(0x0040C0)), 2);
+    ymDraw::DrawLine(30, 26, 50, 22, static_cast<int>(Colorref(0x008000)), 5);
+}
+
+// The three fill styles on 14-pixel squares: outline only, the diagonal
+// cross over a yellow background, the cross with see-through gaps; the
+// hatch is aligned to the screen, not to the squares.
+void Polygons(int) {
+    for (int style = 0; style <= 2; ++style) {
+        const int x = 2 + style * 16, y = 3 + style * 2;
+        const platform::POINT square[] = {{x, y}, {x + 13, y}, {x + 13, y + 13}, {x, y + 13}};
+        ymDraw::DrawPolygon(square, 4, static_cast<int>(Colorref(0x2020A0)),
+                            static_cast<int>(Colorref(0xF0E040)), 1, style);
+    }
+    // A star in one stroke: its middle stays open by the alternate rule.
+    const platform::POINT star[] = {{24, 19}, {30, 31}, {15, 23}, {33, 23}, {18, 31}};
+    ymDraw::DrawPolygon(star, 5, static_cast<int>(Colorref(0xA00000)),
+                        static_cast<int>(Colorref(0xFFFFFF)), 1, 1);
+}
+
+// A filled rectangle with a one-pixel border (width 0) and one with a
+// 3-pixel border, two joined Bézier curves, and an inverted band.
+void RectanglesCurvesInverting(int) {
+    ymDraw::DrawRect(2, 2, 14, 12, static_cast<int>(Colorref(0x80E080)),
+                     static_cast<int>(Colorref(0x004000)), 0);
+    ymDraw::DrawRect(18, 3, 30, 13, static_cast<int>(Colorref(0xE08080)),
+                     static_cast<int>(Colorref(0x400000)), 3);
+    const platform::POINT curve[] = {{2, 30},  {8, 14},  {20, 14}, {24, 24},
+                                     {28, 34}, {40, 30}, {46, 16}};
+    ymDraw::DrawBezier(curve, 7, static_cast<int>(Colorref(0x6000A0)), 1);
+    ymDraw::InvertRect(34, 2, 46, 12);
+}
+
 struct GoldenCase {
     const char* name;  // the picture is tests/golden/NAME.bmp
     int depth;
@@ -94,6 +138,12 @@ const GoldenCase kGoldens[] = {
     {"mirror_32", 32, Mirror},
     {"tint_16", 16, Tint},
     {"tint_32", 32, Tint},
+    {"shapes_lines_16", 16, Lines},
+    {"shapes_lines_32", 32, Lines},
+    {"shapes_polygons_16", 16, Polygons},
+    {"shapes_polygons_32", 32, Polygons},
+    {"shapes_rects_curves_invert_16", 16, RectanglesCurvesInverting},
+    {"shapes_rects_curves_invert_32", 32, RectanglesCurvesInverting},
 };
 
 void PrintTo(const GoldenCase& c, std::ostream* out) {

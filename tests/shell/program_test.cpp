@@ -1,5 +1,9 @@
 // The built program, run headless as a player or a script would run it.
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
 #include "lib/system/instance.h"
 #include "lib/system/release.h"
 #include "platform/host/headless/headless_log.h"
@@ -53,4 +57,49 @@ TEST(Program, WithoutADisplayThePlayerHostSaysSoAndFails) {
         test::RunQuorvel("1 key esc\n", {"YM_HOST=sdl", "DISPLAY=", "WAYLAND_DISPLAY="});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.stderrText.find("YM_HOST=headless"), std::string::npos) << run.stderrText;
+}
+
+// Without XDG_RUNTIME_DIR the Wayland library has its own complaint to make;
+// the player gets one line, ours, whatever is set or not.
+TEST(Program, WithoutADisplayTheOnlyLineIsOurs) {
+    const std::vector<std::vector<std::string>> environments = {
+        {"YM_HOST=sdl", "DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER"},
+        {"YM_HOST=sdl", "DISPLAY=", "WAYLAND_DISPLAY=", "XDG_RUNTIME_DIR=", "SDL_VIDEODRIVER"},
+    };
+    for (const std::vector<std::string>& environment : environments) {
+        const test::RunResult run = test::RunQuorvel("1 key esc\n", environment);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.stderrText,
+                  "quorvel: no display could be reached (is DISPLAY set?); run with "
+                  "YM_HOST=headless to play without one\n");
+    }
+}
+
+// A frame the run can never reach would keep it going for ever, busy or
+// idle; a frame past 64 bits used to be taken as the largest one.
+TEST(Program, AFramePastTheLastStopsTheRunNamingItsLine) {
+    const char* const scripts[] = {
+        "18446744073709551615 key esc\n",
+        "0 deactivate\n18446744073709551615 key esc\n",
+        "99999999999999999999999 key esc\n",
+        "0 deactivate\n1000001 key esc\n",
+    };
+    for (const char* script : scripts) {
+        SCOPED_TRACE(script);
+        const test::RunResult run = test::RunQuorvel(script);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_NE(run.stderrText.find("YM_INPUT_SCRIPT line "), std::string::npos)
+            << run.stderrText;
+        EXPECT_NE(run.stderrText.find("is past the last frame a script can use, 1000000"),
+                  std::string::npos)
+            << run.stderrText;
+    }
+}
+
+// An idle program waits for the next event wherever it lies: the clock skips
+// there, and the run ends with it.
+TEST(Program, AnIdleRunReachesAFarEventAndEnds) {
+    const test::RunResult run = test::RunQuorvel("0 deactivate\n100000 activate\n100000 key esc\n");
+    EXPECT_EQ(run.exitCode, 0) << run.stderrText;
+    EXPECT_EQ(run.stderrText.find("input script ended"), std::string::npos) << run.stderrText;
 }

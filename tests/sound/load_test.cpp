@@ -104,8 +104,10 @@ TEST_F(Load, NameOfThirtyBytesIsKeptAndLongerIsRefusedWithItsVoicesReleased) {
     EXPECT_EQ(ymSound::LoadObject(base.c_str(), 1), 1);  // the slot is free again
 }
 
-// Hand-made files: each is refused with the one message, and nothing crashes.
-TEST_F(Load, MalformedFilesAreRefused) {
+// Hand-made files: each is refused with the one message, and nothing crashes;
+// a line on standard error names the file and the reason.
+TEST_F(Load, MalformedFilesAreRefusedAndNamedWithTheirReason) {
+    using platform::LoadFailure;
     auto header = [](std::uint32_t riffSize) {
         std::vector<std::uint8_t> out;
         PutId(out, "RIFF");
@@ -133,16 +135,20 @@ TEST_F(Load, MalformedFilesAreRefused) {
     struct Case {
         const char* what;
         std::vector<std::uint8_t> bytes;
+        LoadFailure why;
     };
     std::vector<Case> cases;
-    cases.push_back({"empty file", {}});
-    cases.push_back({"not RIFF", {'R', 'I', 'F', 'X', 4, 0, 0, 0, 'W', 'A', 'V', 'E'}});
+    cases.push_back({"empty file", {}, LoadFailure::kTruncated});
+    cases.push_back({"cut inside the header", {'R', 'I', 'F', 'F', 4, 0}, LoadFailure::kTruncated});
+    cases.push_back({"not RIFF",
+                     {'R', 'I', 'F', 'X', 4, 0, 0, 0, 'W', 'A', 'V', 'E'},
+                     LoadFailure::kUnsupported});
     {
         std::vector<std::uint8_t> b = header(100);
         b[8] = 'A';  // form type AAVE
         fmt(b, 16, 1, 1, 2);
         data(b, 4, 4);
-        cases.push_back({"not WAVE", b});
+        cases.push_back({"not WAVE", b, LoadFailure::kUnsupported});
     }
     {
         std::vector<std::uint8_t> b = header(100);
@@ -150,24 +156,24 @@ TEST_F(Load, MalformedFilesAreRefused) {
         AppendLe32(b, 14);
         for (int i = 0; i < 14; ++i) b.push_back(1);
         data(b, 4, 4);
-        cases.push_back({"fmt shorter than 16", b});
+        cases.push_back({"fmt shorter than 16", b, LoadFailure::kDamaged});
     }
     {
         std::vector<std::uint8_t> b = header(28);
         fmt(b, 16, 1, 1, 2);
-        cases.push_back({"no data chunk", b});
+        cases.push_back({"no data chunk", b, LoadFailure::kDamaged});
     }
     {
         std::vector<std::uint8_t> b = header(100036);
         fmt(b, 16, 1, 1, 2);
         data(b, 100000, 300);
-        cases.push_back({"data past the end of the file", b});
+        cases.push_back({"data past the end of the file", b, LoadFailure::kTruncated});
     }
     {
         std::vector<std::uint8_t> b = header(0xFFFFFFF0u);
         fmt(b, 16, 1, 1, 2);
         data(b, 0xFFFFFF00u, 16);
-        cases.push_back({"huge data size", b});
+        cases.push_back({"huge data size", b, LoadFailure::kTruncated});
     }
     {
         std::vector<std::uint8_t> b = header(60);
@@ -175,7 +181,7 @@ TEST_F(Load, MalformedFilesAreRefused) {
         AppendLe32(b, 16);
         AppendLe16(b, 1);
         AppendLe16(b, 1);
-        cases.push_back({"fmt cut short", b});
+        cases.push_back({"fmt cut short", b, LoadFailure::kTruncated});
     }
     {
         std::vector<std::uint8_t> b = header(60);
@@ -183,19 +189,19 @@ TEST_F(Load, MalformedFilesAreRefused) {
         AppendLe32(b, 0x7FFFFFF0u);
         fmt(b, 16, 1, 1, 2);
         data(b, 4, 4);
-        cases.push_back({"chunk size past the end before fmt", b});
+        cases.push_back({"chunk size past the end before fmt", b, LoadFailure::kTruncated});
     }
     {
         std::vector<std::uint8_t> b = header(60);
         fmt(b, 16, 1, 0, 2);
         data(b, 4, 4);
-        cases.push_back({"zero channels", b});
+        cases.push_back({"zero channels", b, LoadFailure::kDamaged});
     }
     {
         std::vector<std::uint8_t> b = header(60);
         fmt(b, 16, 1, 1, 0);
         data(b, 4, 4);
-        cases.push_back({"zero block align", b});
+        cases.push_back({"zero block align", b, LoadFailure::kDamaged});
     }
     {
         std::vector<std::uint8_t> b = header(60);
@@ -203,17 +209,28 @@ TEST_F(Load, MalformedFilesAreRefused) {
         b[12 + 8 + 16] = 0xFF;
         b[12 + 8 + 17] = 0x00;
         data(b, 4, 4);
-        cases.push_back({"extra bytes larger than the fmt chunk", b});
+        cases.push_back({"extra bytes larger than the fmt chunk", b, LoadFailure::kDamaged});
     }
+    // The line, then the box: "messagebox: ..." follows on standard error.
+    auto loadNamed = [](const std::string& name, const std::string& shown, LoadFailure why) {
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(ymSound::LoadObject(name.c_str(), 2), -1);
+        const std::string said = testing::internal::GetCapturedStderr();
+        const std::string line = "ymSound::LoadObject: cannot load " + shown + ": " +
+                                 platform::LoadFailureText(why) + "\nmessagebox: ";
+        EXPECT_EQ(said.substr(0, line.size()), line) << said;
+    };
     int index = 0;
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         const std::string name =
             WriteProgramFile("bad" + std::to_string(index++) + ".wav", c.bytes);
-        EXPECT_EQ(ymSound::LoadObject(name.c_str(), 2), -1) << c.what;
+        loadNamed(name, soundtest::ProgramDirectory() + name, c.why);
     }
-    EXPECT_EQ(ymSound::LoadObject("no_such_file.wav", 1), -1);
+    loadNamed("no_such_file.wav", soundtest::ProgramDirectory() + "no_such_file.wav",
+              LoadFailure::kMissing);
     // A path that would not fit its 256-byte buffer is refused, not cut.
-    EXPECT_EQ(ymSound::LoadObject(std::string(300, 'a').c_str(), 1), -1);
+    loadNamed(std::string(300, 'a'), std::string(300, 'a'), LoadFailure::kPathTooLong);
     ASSERT_EQ(test::MessageBoxes().size(), cases.size() + 2);
     for (const std::string& line : test::MessageBoxes()) {
         EXPECT_EQ(line, ErrorLine("ymSound::LoadObject : WAVEリソースが見つかりません"));

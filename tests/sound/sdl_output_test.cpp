@@ -1,11 +1,14 @@
 // The SDL audio edge, run for real: SDL's file-writing audio driver stands in
-// for a sound card, and the file must hold what the mixer made.
+// for a sound card, and the file must hold what the mixer made; and where no
+// card answers, the player hears of it once, from us.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <string>
 #include <vector>
 
 #include "platform/audio/sound_service.h"
@@ -64,6 +67,36 @@ TEST(SdlOutput, MixedSamplesReachTheDevice) {
         ASSERT_EQ(out[start + 2 * i], samples[i]) << "frame " << i;
         ASSERT_EQ(out[start + 2 * i + 1], 0) << "frame " << i;
     }
+}
+
+// ALSA has eight lines of its own to say when its default output is a card
+// that is not there, as on a server or in a container. What the player gets
+// instead is one line of ours, said once however often the sound module
+// tries again, and the program goes on without sound.
+TEST(SdlOutput, WithoutASoundCardTheOnlyLineIsOursAndItIsSaidOnce) {
+    setenv("YM_HOST", "sdl", 1);
+    setenv("SDL_AUDIODRIVER", "alsa", 1);
+    const std::string config = test::TempDir() + "/asound.conf";
+    std::ofstream(config) << "pcm.!default { type hw card 31 }\n";
+    setenv("ALSA_CONFIG_PATH", config.c_str(), 1);
+    ASSERT_STREQ(platform::host::Running().name, "sdl");
+
+    testing::internal::CaptureStderr();
+    audio::SoundDevice* device = nullptr;
+    const audio::HRESULT first = audio::CreateDevice(&device);
+    const audio::HRESULT second = audio::CreateDevice(&device);
+    const std::string said = testing::internal::GetCapturedStderr();
+    if (said.find("'alsa' not available") != std::string::npos) {
+        GTEST_SKIP() << "SDL has no ALSA driver here";
+    }
+    EXPECT_EQ(first, audio::DSERR_NODRIVER);
+    EXPECT_EQ(second, audio::DSERR_NODRIVER);
+    EXPECT_EQ(said.find("ALSA lib"), std::string::npos) << said;
+    ASSERT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_EQ(said.rfind("quorvel: no sound output could be opened (drivers tried: alsa; ", 0), 0u)
+        << said;
+    EXPECT_NE(said.find("the game runs without sound"), std::string::npos) << said;
+    EXPECT_NE(said.find("SDL_AUDIODRIVER"), std::string::npos) << said;
 }
 
 }  // namespace

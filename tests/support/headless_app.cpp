@@ -1,6 +1,7 @@
 #include "support/headless_app.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -81,11 +82,16 @@ RunResult RunQuorvel(const std::string& script, const std::vector<std::string>& 
         setenv("YM_LOCK_DIR", dir.c_str(), 1);
         for (const std::string& entry : environment) putenv(const_cast<char*>(entry.c_str()));
         if (std::freopen((base + ".stderr").c_str(), "w", stderr) == nullptr) _exit(126);
+        // A run that hangs fails its test instead of holding it up: the
+        // alarm outlives exec and ends the program.
+        alarm(kRunSecondsLimit);
         execl(exe.c_str(), exe.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
     int status = 0;
-    waitpid(child, &status, 0);
+    rusage usage{};
+    wait4(child, &status, 0, &usage);
+    result.peakRssKb = usage.ru_maxrss;
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     std::ifstream err(base + ".stderr");
     std::stringstream text;

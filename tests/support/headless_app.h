@@ -35,10 +35,14 @@ std::string Utf8(const char* cp932);
 struct RunResult {
     int exitCode = -1;
     std::string stderrText;
+    long peakRssKb = 0;  // the program's largest resident memory
 };
 
 // Runs build/bin/quorvel headless with the given script and extra environment
-// ("NAME=value" entries); waits for it to end.
+// ("NAME=value" entries; a bare "NAME" removes the variable); waits for it to
+// end. A run still going after kRunSecondsLimit is stopped by SIGALRM (exit
+// code 128 + 14).
+inline constexpr unsigned kRunSecondsLimit = 120;
 RunResult RunQuorvel(const std::string& script, const std::vector<std::string>& environment = {});
 
 }  // namespace test

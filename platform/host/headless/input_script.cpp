@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <vector>
 
+#include "platform/display/surface.h"
 #include "platform/host/headless/headless_joystick.h"
 #include "platform/host/headless/headless_pointer.h"
 #include "platform/host/headless/virtual_clock.h"
@@ -38,7 +42,8 @@ enum class Op {
     PadPull,
     PadStick,
     PadDown,
-    PadUp
+    PadUp,
+    LoseSurfaces
 };
 
 struct Event {
@@ -51,10 +56,14 @@ struct Event {
 };
 
 struct Script {
-    std::vector<Event> events;
-    std::size_t next = 0;
-    std::vector<bool> answers;
-    std::size_t nextAnswer = 0;
+    std::deque<Event> events;  // read and not yet fed, in frame order
+    std::deque<bool> answers;  // for the yes/no boxes to come
+    std::uint64_t lastFrame = 0;
+    // A streamed script: lines come from `source`, in frame order, as they
+    // are needed; `streamedFrame` is the frame of the last line read.
+    ScriptLineSource source = nullptr;
+    std::uint64_t streamedFrame = 0;
+    int line = 0;
     ShotHandler shot = nullptr;
     bool loaded = false;
 };
@@ -64,8 +73,19 @@ Script& TheScript() {
     return script;
 }
 
+// A line the parser cannot take: thrown by Fail, caught where the text came in.
+struct BadLine {
+    int line;
+    std::string why;
+};
+
 [[noreturn]] void Fail(int line, const std::string& why) {
-    std::fprintf(stderr, "YM_INPUT_SCRIPT line %d: %s\n", line, why.c_str());
+    throw BadLine{line, why};
+}
+
+// A bad line stops the run: a test must not run on half a script.
+[[noreturn]] void Stop(const ScriptError& error) {
+    std::fprintf(stderr, "YM_INPUT_SCRIPT line %d: %s\n", error.line, error.why.c_str());
     std::exit(2);
 }
 
@@ -128,130 +148,177 @@ int ParsePad(std::istringstream& in, int line) {
     return pad;
 }
 
+// A frame number: digits only, at most kMaxScriptFrame, so that every event
+// is reached by a run that lasts and a press's release lies after it.
+std::uint64_t ParseFrame(const std::string& word, int line) {
+    if (word.empty() || !std::all_of(word.begin(), word.end(), [](char c) {
+            return std::isdigit(static_cast<unsigned char>(c)) != 0;
+        })) {
+        Fail(line, "a line starts with its frame number");
+    }
+    errno = 0;
+    const unsigned long long frame = std::strtoull(word.c_str(), nullptr, 10);
+    if (errno == ERANGE || frame > kMaxScriptFrame) {
+        Fail(line, "frame " + word + " is past the last frame a script can use, " +
+                       std::to_string(kMaxScriptFrame));
+    }
+    return frame;
+}
+
+// The mouse button commands, each with an optional position; `click` is a
+// left press that is released a frame later.
+bool ButtonOp(const std::string& command, Op* op) {
+    static const struct {
+        const char* name;
+        Op op;
+    } kButtons[] = {
+        {"left-down", Op::LeftDown},     {"left-up", Op::LeftUp},
+        {"right-down", Op::RightDown},   {"right-up", Op::RightUp},
+        {"left-double", Op::LeftDouble}, {"right-double", Op::RightDouble},
+        {"click", Op::LeftDown},
+    };
+    for (const auto& button : kButtons) {
+        if (command == button.name) {
+            *op = button.op;
+            return true;
+        }
+    }
+    return false;
+}
+
 // A press: the event now, and its release (`up`) one frame later.
-void AddPress(std::vector<Event>& events, const Event& down, Op up) {
-    events.push_back(down);
+void AddPress(std::vector<Event>& out, const Event& down, Op up) {
+    out.push_back(down);
     Event release = down;
     release.op = up;
     release.frame = down.frame + 1;
-    events.push_back(release);
+    out.push_back(release);
 }
 
-void Parse(std::istream& in) {
-    Script& s = TheScript();
-    std::string text;
-    int line = 0;
-    while (std::getline(in, text)) {
-        ++line;
-        const std::size_t hash = text.find('#');
-        if (hash != std::string::npos) text.resize(hash);
-        std::istringstream words(text);
-        std::string frameWord, command;
-        if (!(words >> frameWord)) continue;
-        char* end = nullptr;
-        const unsigned long long frame = std::strtoull(frameWord.c_str(), &end, 10);
-        if (end == frameWord.c_str() || *end != '\0')
-            Fail(line, "a line starts with its frame number");
-        if (!(words >> command)) Fail(line, "missing command");
-        command = Lower(command);
-        Event e{frame, Op::Close, 0, 0, false, {}};
-        auto position = [&] {
-            int x = 0;
-            if (words >> x) {
-                e.a = x;
-                e.b = ParseInt(words, line, "y");
-                e.hasPosition = true;
-            }
-        };
-        if (command == "key-down" || command == "key-up" || command == "key") {
-            std::string key;
-            if (!(words >> key)) Fail(line, "missing key");
-            e.a = ParseKey(key, line);
-            e.op = command == "key-up" ? Op::KeyUp : Op::KeyDown;
-            if (command == "key") {
-                AddPress(s.events, e, Op::KeyUp);
-            } else {
-                s.events.push_back(e);
-            }
-            continue;
-        } else if (command == "move") {
-            e.op = Op::Move;
-            e.a = ParseInt(words, line, "x");
-            e.b = ParseInt(words, line, "y");
-        } else if (command == "left-down") {
-            e.op = Op::LeftDown;
-            position();
-        } else if (command == "left-up") {
-            e.op = Op::LeftUp;
-            position();
-        } else if (command == "right-down") {
-            e.op = Op::RightDown;
-            position();
-        } else if (command == "right-up") {
-            e.op = Op::RightUp;
-            position();
-        } else if (command == "click") {
-            e.op = Op::LeftDown;
-            position();
-            AddPress(s.events, e, Op::LeftUp);
-            continue;
-        } else if (command == "left-double") {
-            e.op = Op::LeftDouble;
-            position();
-        } else if (command == "right-double") {
-            e.op = Op::RightDouble;
-            position();
-        } else if (command == "activate") {
-            e.op = Op::Activate;
-        } else if (command == "deactivate") {
-            e.op = Op::Deactivate;
-        } else if (command == "close") {
-            e.op = Op::Close;
-        } else if (command == "move-window") {
-            e.op = Op::MoveWindow;
-            e.a = ParseInt(words, line, "x");
-            e.b = ParseInt(words, line, "y");
-        } else if (command == "shot") {
-            e.op = Op::Shot;
-            if (!(words >> e.text)) Fail(line, "missing file name");
-        } else if (command == "answer") {
-            e.op = Op::Answer;
-            std::string answer;
-            words >> answer;
-            answer = Lower(answer);
-            if (answer != "yes" && answer != "no") Fail(line, "answer is yes or no");
-            e.a = answer == "yes";
-        } else if (command == "joy-plug" || command == "joy-pull") {
-            e.op = command == "joy-plug" ? Op::PadPlug : Op::PadPull;
-            e.pad = ParsePad(words, line);
-        } else if (command == "joy-stick") {
-            e.op = Op::PadStick;
-            e.pad = ParsePad(words, line);
-            e.a = ParseInRange(words, line, "x", 0, 65535);
-            e.b = ParseInRange(words, line, "y", 0, 65535);
-        } else if (command == "joy-down" || command == "joy-up" || command == "joy-button") {
-            e.op = command == "joy-up" ? Op::PadUp : Op::PadDown;
-            e.pad = ParsePad(words, line);
-            e.a = ParseInRange(words, line, "button", 1, 32);
-            if (command == "joy-button") {
-                std::string extra;
-                if (words >> extra) Fail(line, "unexpected: " + extra);
-                AddPress(s.events, e, Op::PadUp);
-                continue;
-            }
-        } else {
-            Fail(line, "unknown command: " + command);
-        }
-        std::string extra;
-        if (words >> extra) Fail(line, "unexpected: " + extra);
+// Reads one line (its text without the line end) into `out`; answers are
+// queued as they are read, so a box at any frame finds them.
+void ParseLine(std::string text, int line, std::vector<Event>& out, std::deque<bool>& answers) {
+    const std::size_t hash = text.find('#');
+    if (hash != std::string::npos) text.resize(hash);
+    std::istringstream words(text);
+    std::string frameWord, command;
+    if (!(words >> frameWord)) return;
+    const std::uint64_t frame = ParseFrame(frameWord, line);
+    if (!(words >> command)) Fail(line, "missing command");
+    command = Lower(command);
+    Event e{frame, Op::Close, 0, 0, false, {}};
+    auto position = [&] {
+        if ((words >> std::ws).eof()) return;
+        e.a = ParseInt(words, line, "x");
+        e.b = ParseInt(words, line, "y");
+        e.hasPosition = true;
+    };
+    Op release = Op::Close;  // `key`, `click`, `joy-button`: the release a frame later
+    bool press = false;
+    if (command == "key-down" || command == "key-up" || command == "key") {
+        std::string key;
+        if (!(words >> key)) Fail(line, "missing key");
+        e.a = ParseKey(key, line);
+        e.op = command == "key-up" ? Op::KeyUp : Op::KeyDown;
+        press = command == "key";
+        release = Op::KeyUp;
+    } else if (command == "move") {
+        e.op = Op::Move;
+        e.a = ParseInt(words, line, "x");
+        e.b = ParseInt(words, line, "y");
+    } else if (ButtonOp(command, &e.op)) {
+        position();
+        press = command == "click";
+        release = Op::LeftUp;
+    } else if (command == "activate") {
+        e.op = Op::Activate;
+    } else if (command == "deactivate") {
+        e.op = Op::Deactivate;
+    } else if (command == "close") {
+        e.op = Op::Close;
+    } else if (command == "move-window") {
+        e.op = Op::MoveWindow;
+        e.a = ParseInt(words, line, "x");
+        e.b = ParseInt(words, line, "y");
+    } else if (command == "shot") {
+        e.op = Op::Shot;
+        if (!(words >> e.text)) Fail(line, "missing file name");
+    } else if (command == "lose-surfaces") {
+        e.op = Op::LoseSurfaces;
+    } else if (command == "answer") {
+        e.op = Op::Answer;
+        std::string answer;
+        words >> answer;
+        answer = Lower(answer);
+        if (answer != "yes" && answer != "no") Fail(line, "answer is yes or no");
+        e.a = answer == "yes";
+        answers.push_back(e.a != 0);
+    } else if (command == "joy-plug" || command == "joy-pull") {
+        e.op = command == "joy-plug" ? Op::PadPlug : Op::PadPull;
+        e.pad = ParsePad(words, line);
+    } else if (command == "joy-stick") {
+        e.op = Op::PadStick;
+        e.pad = ParsePad(words, line);
+        e.a = ParseInRange(words, line, "x", 0, 65535);
+        e.b = ParseInRange(words, line, "y", 0, 65535);
+    } else if (command == "joy-down" || command == "joy-up" || command == "joy-button") {
+        e.op = command == "joy-up" ? Op::PadUp : Op::PadDown;
+        e.pad = ParsePad(words, line);
+        e.a = ParseInRange(words, line, "button", 1, 32);
+        press = command == "joy-button";
+        release = Op::PadUp;
+    } else {
+        Fail(line, "unknown command: " + command);
+    }
+    std::string extra;
+    if (words >> extra) Fail(line, "unexpected: " + extra);
+    if (press) {
+        AddPress(out, e, release);
+    } else {
+        out.push_back(e);
+    }
+}
+
+// Reads a whole script into the (emptied) script. Lines may come in any
+// order: the events are sorted by frame, keeping the order of one frame's.
+void ParseText(Script& s, const std::string& text) {
+    std::vector<Event> events;
+    std::istringstream in(text);
+    std::string lineText;
+    while (std::getline(in, lineText)) ParseLine(lineText, ++s.line, events, s.answers);
+    std::stable_sort(events.begin(), events.end(),
+                     [](const Event& x, const Event& y) { return x.frame < y.frame; });
+    for (const Event& e : events) {
+        s.lastFrame = std::max(s.lastFrame, e.frame);
         s.events.push_back(e);
     }
-    // Answers are queued when the script is read, so a box at any frame finds them.
-    for (const Event& e : s.events) {
-        if (e.op == Op::Answer) s.answers.push_back(e.a != 0);
+}
+
+// A streamed script is read until a line lies past `frame`, so that every
+// event due by then is known. Its lines come in frame order; a press's
+// release goes in after the events of its frame already read.
+void ReadAhead(Script& s, std::uint64_t frame) {
+    std::string text;
+    while (s.source != nullptr && s.streamedFrame <= frame) {
+        if (!s.source(&text)) {
+            s.source = nullptr;  // the stream has ended
+            break;
+        }
+        std::vector<Event> events;
+        try {
+            ParseLine(text, ++s.line, events, s.answers);
+        } catch (const BadLine& bad) {
+            Stop(ScriptError{bad.line, bad.why});
+        }
+        for (const Event& e : events) {
+            s.streamedFrame = std::max(s.streamedFrame, e.frame);
+            s.lastFrame = std::max(s.lastFrame, e.frame);
+            const auto after = std::upper_bound(
+                s.events.begin(), s.events.end(), e.frame,
+                [](std::uint64_t f, const Event& queued) { return f < queued.frame; });
+            s.events.insert(after, e);
+        }
     }
-    std::stable_sort(s.events.begin(), s.events.end(),
-                     [](const Event& x, const Event& y) { return x.frame < y.frame; });
 }
 
 // Moves the pointer and tells the window where it really is (a confined
@@ -341,10 +408,37 @@ void Apply(const Event& e) {
         case Op::PadUp:
             SetPadButton(e.pad, e.a, e.op == Op::PadDown);
             break;
+        case Op::LoseSurfaces:
+            display::LoseVideoSurfaces();
+            break;
     }
 }
 
 }  // namespace
+
+bool ParseInputScript(const std::string& text, ScriptError* error) {
+    Script& s = TheScript();
+    const ShotHandler shot = s.shot;
+    s = Script{};
+    s.shot = shot;
+    s.loaded = true;
+    try {
+        ParseText(s, text);
+    } catch (const BadLine& bad) {
+        if (error != nullptr) *error = ScriptError{bad.line, bad.why};
+        s.events.clear();
+        s.answers.clear();
+        s.lastFrame = 0;
+        return false;
+    }
+    return true;
+}
+
+void StreamInputScript(ScriptLineSource source) {
+    Script& s = TheScript();
+    s.loaded = true;
+    s.source = source;
+}
 
 void LoadInputScript() {
     Script& s = TheScript();
@@ -352,19 +446,25 @@ void LoadInputScript() {
     s.loaded = true;
     const char* path = settings::Text(settings::Id::InputScript);
     if (*path == '\0') return;
-    std::ifstream file(path);
-    if (!file) {
+    std::ifstream file(path, std::ios::binary);
+    std::string text;
+    if (file) text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    if (!file && !file.eof()) {
         std::fprintf(stderr, "YM_INPUT_SCRIPT: cannot read %s\n", path);
         std::exit(2);
     }
-    Parse(file);
+    ScriptError error;
+    if (!ParseInputScript(text, &error)) Stop(error);
 }
 
 bool FeedDueInput() {
     Script& s = TheScript();
+    ReadAhead(s, Refreshes());
     bool fed = false;
-    while (s.next < s.events.size() && s.events[s.next].frame <= Refreshes()) {
-        Apply(s.events[s.next++]);
+    while (!s.events.empty() && s.events.front().frame <= Refreshes()) {
+        const Event e = s.events.front();
+        s.events.pop_front();
+        Apply(e);
         fed = true;
     }
     return fed;
@@ -372,24 +472,28 @@ bool FeedDueInput() {
 
 bool SkipToNextInput() {
     Script& s = TheScript();
-    if (s.next >= s.events.size()) return false;
-    while (Refreshes() < s.events[s.next].frame) AdvanceOneRefresh();
+    // An idle program waits for the next event, wherever the stream has it.
+    while (s.events.empty() && s.source != nullptr) ReadAhead(s, s.streamedFrame);
+    if (s.events.empty()) return false;
+    while (Refreshes() < s.events.front().frame) AdvanceOneRefresh();
     return FeedDueInput();
 }
 
 bool ScriptFinished() {
-    return TheScript().next >= TheScript().events.size();
+    const Script& s = TheScript();
+    return s.events.empty() && s.source == nullptr;
 }
 
 std::uint64_t LastScriptFrame() {
-    const Script& s = TheScript();
-    return s.events.empty() ? 0 : s.events.back().frame;
+    return TheScript().lastFrame;
 }
 
 bool TakeScriptedAnswer() {
     Script& s = TheScript();
-    if (s.nextAnswer < s.answers.size()) return s.answers[s.nextAnswer++];
-    return true;
+    if (s.answers.empty()) return true;
+    const bool answer = s.answers.front();
+    s.answers.pop_front();
+    return answer;
 }
 
 void SetShotHandler(ShotHandler handler) {

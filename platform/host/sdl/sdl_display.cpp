@@ -6,6 +6,8 @@
 
 #include <cstdio>
 
+#include "platform/display/surface.h"
+
 #include "platform/host/sdl/sdl_window.h"
 
 namespace platform::sdl {
@@ -16,6 +18,7 @@ struct SdlDisplay {
     SDL_Texture* texture = nullptr;
     int width = 0;
     int height = 0;
+    display::PixelFormat format{};
     // Pacing: the next refresh on the performance counter, and whether the
     // renderer's present has been seen to block for the refresh.
     Uint64 nextTick = 0;
@@ -52,6 +55,18 @@ void Close() {
     gSdlDisplay = SdlDisplay{};
 }
 
+// The streaming texture the frames go into, for the renderer in use.
+bool MakeTexture() {
+    gSdlDisplay.texture =
+        SDL_CreateTexture(gSdlDisplay.renderer, TextureFormat(gSdlDisplay.format),
+                          SDL_TEXTUREACCESS_STREAMING, gSdlDisplay.width, gSdlDisplay.height);
+    if (gSdlDisplay.texture == nullptr) {
+        std::fprintf(stderr, "quorvel: no texture for the frames: %s\n", SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
 bool Open(int width, int height, const display::PixelFormat& format) {
     Close();
     SDL_Window* window = TheWindow();
@@ -61,15 +76,13 @@ bool Open(int width, int height, const display::PixelFormat& format) {
         std::fprintf(stderr, "quorvel: no renderer for the window: %s\n", SDL_GetError());
         return false;
     }
-    gSdlDisplay.texture = SDL_CreateTexture(gSdlDisplay.renderer, TextureFormat(format),
-                                            SDL_TEXTUREACCESS_STREAMING, width, height);
-    if (gSdlDisplay.texture == nullptr) {
-        std::fprintf(stderr, "quorvel: no texture for the frames: %s\n", SDL_GetError());
+    gSdlDisplay.width = width;
+    gSdlDisplay.height = height;
+    gSdlDisplay.format = format;
+    if (!MakeTexture()) {
         Close();
         return false;
     }
-    gSdlDisplay.width = width;
-    gSdlDisplay.height = height;
     return true;
 }
 
@@ -105,6 +118,18 @@ void Show(const display::Surface& frame) {
 }
 
 }  // namespace
+
+void RendererReset(bool deviceLost) {
+    if (gSdlDisplay.renderer == nullptr) return;
+    display::LoseVideoSurfaces();
+    // A reset device takes its textures with it: the frames need a new one.
+    // Until it exists frames are not shown (Show checks).
+    if (deviceLost) {
+        if (gSdlDisplay.texture != nullptr) SDL_DestroyTexture(gSdlDisplay.texture);
+        gSdlDisplay.texture = nullptr;
+        MakeTexture();
+    }
+}
 
 const display::DisplayEdge kDisplayEdge = {
     .open = Open,

@@ -47,6 +47,10 @@ void Deliver(const SDL_Event& e) {
             }
             break;
         }
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            RendererReset(e.type == SDL_RENDER_DEVICE_RESET);
+            break;
         case SDL_MOUSEMOTION:
             input::MouseMove(e.motion.x, e.motion.y);
             break;
@@ -214,18 +218,20 @@ SDL_Window* TheWindow() {
 bool EnsureVideo() {
     if (!gVideoTried) {
         gVideoTried = true;
+        // Only drivers that show a player a window: without a display SDL
+        // would fall back to ones that show nothing and never give the window
+        // the focus, and a player would wait forever. Wayland only where it
+        // can have a socket: without XDG_RUNTIME_DIR its library complains on
+        // standard error before it fails, and the player gets our line
+        // (no display) after its own. SDL_VIDEODRIVER, when set, wins.
+        auto given = [](const char* name) {
+            const char* value = SDL_getenv(name);
+            return value != nullptr && *value != '\0';
+        };
+        const bool wayland = given("WAYLAND_DISPLAY") || given("XDG_RUNTIME_DIR");
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, wayland ? "x11,wayland,kmsdrm" : "x11,kmsdrm",
+                                SDL_HINT_DEFAULT);
         gVideoUp = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-        // Without a display SDL falls back to drivers that show nothing and
-        // never give the window the focus; a player would wait forever.
-        // They count only when asked for by name.
-        const char* driver = gVideoUp ? SDL_GetCurrentVideoDriver() : nullptr;
-        const char* asked = SDL_getenv("SDL_VIDEODRIVER");
-        if (driver != nullptr &&
-            (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0) &&
-            (asked == nullptr || SDL_strcmp(asked, driver) != 0)) {
-            SDL_QuitSubSystem(SDL_INIT_VIDEO);
-            gVideoUp = false;
-        }
     }
     return gVideoUp;
 }

@@ -27,6 +27,12 @@ SDL_Window* TheWindow();
 // Starts SDL's video once; false when no display can be reached.
 bool EnsureVideo();
 
+// The renderer lost its textures (SDL_RENDER_TARGETS_RESET) or its whole
+// device (SDL_RENDER_DEVICE_RESET): the display's surfaces are lost as on
+// any other display, and a lost device gets a new renderer. Called by the
+// event pump on the main thread.
+void RendererReset(bool deviceLost);
+
 // Maps an SDL key to its virtual-key code; 0 for keys the game cannot name.
 std::uint32_t VirtualKeyFromSdl(SDL_Keycode key);
 
