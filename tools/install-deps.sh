@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libpixman-1-dev
   libsdl2-dev
+  libsdl2-ttf-dev  # only the text benchmark's comparison
   libfreetype-dev libfontconfig-dev fonts-ipafont-gothic fonts-ipafont-mincho
   libfluidsynth-dev timgm6mb-soundfont
   xvfb xdotool libx11-dev

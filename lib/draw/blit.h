@@ -20,6 +20,8 @@ int DrawMirror(int x, int y, int mode, int object, int left, int top, int right,
 
 long ClearScreen();
 long ClearObject(int object);
+// Fills part of an object with 0, as ClearObject fills all of it.
+long ClearObjectArea(int object, int left, int top, int right, int bottom);
 long FillBlack(int left, int top, int right, int bottom);
 void FrameBlack(int left, int top, int right, int bottom);
 long ClearScreenWhite();

@@ -34,6 +34,11 @@ long ClearObject(int object) {
     return Fill(o.surface, 0, 0, o.width, o.height, 0);
 }
 
+long ClearObjectArea(int object, int left, int top, int right, int bottom) {
+    if (!ValidSlot(object)) return dd::DDERR_INVALIDPARAMS;
+    return Fill(ImageObjects[object].surface, left, top, right, bottom, 0);
+}
+
 long FillBlack(int left, int top, int right, int bottom) {
     return Fill(backSurface, left, top, right, bottom, 0);
 }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "platform/display/surface.h"
 #include "platform/win_types.h"
 
 namespace ymDraw {
@@ -31,6 +32,13 @@ int MeasureTextBox(int left, int top, int right, int bottom, const char* text);
 void BeginSmoothText(int face, int size);
 void BeginSmoothTextFace(const char* faceName, int size);
 void EndSmoothText();
+
+// The scope's two halves, which rendered text uses to move the scope from
+// one surface to another: OpenScope makes the font from the description and
+// selects it into the surface's context; CloseScope restores the previous
+// font, deletes the current one and gives the context back.
+void OpenScope(platform::display::Surface* surface);
+void CloseScope();
 
 // One-call captions: 12-pixel Gothic, white on dark blue cells.
 void PrintText(int x, int y, const char* text);

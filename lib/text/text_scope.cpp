@@ -59,14 +59,6 @@ void FillDescription(int height, int angle, int weight, int italic, int underlin
     d.lfCharSet = gdi::SHIFTJIS_CHARSET;
 }
 
-// Makes the font and selects it into the surface's context.
-void Open(platform::display::Surface* surface) {
-    TextContext.font = gdi::CreateFontIndirect(TextContext.description);
-    TextContext.dc = gdi::GetSurfaceTextDC(surface);
-    TextContext.dcSurface = TextContext.dc != nullptr ? surface : nullptr;
-    TextContext.previousFont = gdi::SelectFont(TextContext.dc, TextContext.font);
-}
-
 // Scopes do not nest: a Begin while one is open closes it first, so its
 // surface is not left locked.
 bool Ready() {
@@ -75,7 +67,16 @@ bool Ready() {
     return true;
 }
 
-void Close() {
+}  // namespace
+
+void OpenScope(platform::display::Surface* surface) {
+    TextContext.font = gdi::CreateFontIndirect(TextContext.description);
+    TextContext.dc = gdi::GetSurfaceTextDC(surface);
+    TextContext.dcSurface = TextContext.dc != nullptr ? surface : nullptr;
+    TextContext.previousFont = gdi::SelectFont(TextContext.dc, TextContext.font);
+}
+
+void CloseScope() {
     gdi::SelectFont(TextContext.dc, TextContext.previousFont);
     gdi::DeleteFont(TextContext.font);
     gdi::ReleaseSurfaceTextDC(TextContext.dcSurface, TextContext.dc);
@@ -85,14 +86,12 @@ void Close() {
     TextContext.previousFont = nullptr;
 }
 
-}  // namespace
-
 void BeginText(int face, int height, int angle, int weight, int italic, int underline) {
     if (!Ready()) return;
     SetFace(face);
     FillDescription(height, angle, weight, italic, underline);
     TextContext.fontHeight = height;
-    Open(backSurface);
+    OpenScope(backSurface);
 }
 
 void BeginTextFace(const char* faceName, int height, int angle, int weight, int italic,
@@ -103,11 +102,11 @@ void BeginTextFace(const char* faceName, int height, int angle, int weight, int 
     FillDescription(height, angle, weight, italic, underline);
     TextContext.description->lfCharSet = ListedCharset(TextContext.description->lfFaceName);
     TextContext.fontHeight = height;
-    Open(backSurface);
+    OpenScope(backSurface);
 }
 
 void EndText() {
-    Close();
+    CloseScope();
 }
 
 void BeginSmoothText(int face, int size) {
@@ -115,7 +114,7 @@ void BeginSmoothText(int face, int size) {
     SetFace(face);
     FillDescription(Doubled(size), 0, 0, 0, 0);
     TextContext.fontHeight = Doubled(size);
-    Open(ImageObjects[kFontBufferSprite].surface);
+    OpenScope(ImageObjects[kFontBufferSprite].surface);
 }
 
 void BeginSmoothTextFace(const char* faceName, int size) {
@@ -125,11 +124,11 @@ void BeginSmoothTextFace(const char* faceName, int size) {
     FillDescription(Doubled(size), 0, 0, 0, 0);
     TextContext.description->lfCharSet = ListedCharset(TextContext.description->lfFaceName);
     TextContext.fontHeight = Doubled(size);
-    Open(ImageObjects[kFontBufferSprite].surface);
+    OpenScope(ImageObjects[kFontBufferSprite].surface);
 }
 
 void EndSmoothText() {
-    Close();
+    CloseScope();
 }
 
 void SetTextColors(platform::COLORREF text, platform::COLORREF back, int transparent) {

@@ -6,5 +6,12 @@ namespace ymDraw {
 TextContextState TextContext = {};
 FontListState FontList = {};
 platform::RECT TextBoxRect = {};
+platform::RECT GlyphRects[kGlyphRectEntries] = {};
+std::int32_t GlyphCount = 1;
+std::int32_t ShownCount = 0;
+float RevealTimer = 0.0f;
+bool TextRendered = false;
+DrawnArea FontSpriteDrawn = {};
+DrawnArea FontBufferDrawn = {};
 
 }  // namespace ymDraw

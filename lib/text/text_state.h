@@ -50,4 +50,37 @@ extern FontListState FontList;
 // measure). Start-up empty; set by each of them.
 extern platform::RECT TextBoxRect;
 
+// ---- Rendered text ----
+
+// The glyph table of the last render, in back-surface (= font sprite)
+// coordinates. Entry 0 is the bounding box of the whole text: each render
+// sets its left and top, and its right and bottom only ever grow (start-up
+// all 0). Entries 1 … GlyphCount − 1 are the glyphs in reading order.
+inline constexpr int kGlyphRectEntries = 3200;
+extern platform::RECT GlyphRects[kGlyphRectEntries];
+// One past the last glyph entry. Start-up 1; each render sets it.
+extern std::int32_t GlyphCount;
+// Entries RevealText has reached, and the seconds of frame time since its
+// last step. Start-up 0 and 0; each render resets both, RevealText moves them.
+extern std::int32_t ShownCount;
+extern float RevealTimer;
+// A render has run since start-up (until then RevealText has nothing to
+// show). Start-up false; set by every render.
+extern bool TextRendered;
+
+// What renders left in the font sprite and in the font buffer sprite, so the
+// next render clears only that (lib/text/drawn_area.h). While `known`, the
+// object holds 0 everywhere outside `box`, for as long as it still has
+// `surface` and that surface's write stamp is still `stamp` (nothing else has
+// drawn there since). Start-up not known, so the first render clears the
+// whole objects; every render clears and records both that it uses.
+struct DrawnArea {
+    bool known;
+    platform::display::Surface* surface;
+    std::uint64_t stamp;
+    platform::RECT box;
+};
+extern DrawnArea FontSpriteDrawn;
+extern DrawnArea FontBufferDrawn;
+
 }  // namespace ymDraw

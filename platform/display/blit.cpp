@@ -79,6 +79,7 @@ HRESULT BltFast(Surface* dst, int x, int y, Surface* src, const RECT* srcRect,
     bool empty = false;
     const HRESULT check = CheckCopy(dst, x, y, src, srcRect, &r, &empty);
     if (check != DD_OK || empty) return check;
+    NoteWrite(dst);
     const bool keyed = (flags & DDBLTFAST_SRCCOLORKEY) != 0 && src->hasColorKey;
     if (Overlap(dst, x, y, src, r)) {
         kernels::ReferenceCopy(PixelAddress(dst, x, y), dst->pitch,
@@ -98,6 +99,7 @@ HRESULT BltFastReference(Surface* dst, int x, int y, Surface* src, const RECT* s
     bool empty = false;
     const HRESULT check = CheckCopy(dst, x, y, src, srcRect, &r, &empty);
     if (check != DD_OK || empty) return check;
+    NoteWrite(dst);
     const bool keyed = (flags & DDBLTFAST_SRCCOLORKEY) != 0 && src->hasColorKey;
     kernels::ReferenceCopy(PixelAddress(dst, x, y), dst->pitch, PixelAddress(src, r.left, r.top),
                            src->pitch, r.right - r.left, r.bottom - r.top,
@@ -133,6 +135,7 @@ HRESULT Blt(Surface* dst, const RECT* dstRect, Surface* src, const RECT* srcRect
         }
         const int w = d.right - d.left, h = d.bottom - d.top;
         if (w == 0 || h == 0) return DD_OK;
+        NoteWrite(dst);
         WithFormatType(dst->format, [&](auto format) {
             kernels::FillRect<decltype(format)>(PixelAddress(dst, d.left, d.top), dst->pitch, w, h,
                                                 fillPixel);
@@ -183,6 +186,7 @@ HRESULT Blt(Surface* dst, const RECT* dstRect, Surface* src, const RECT* srcRect
     }
     if (!InsideSurface(dst, d)) return DDERR_INVALIDRECT;
     if (dst == src) return DDERR_INVALIDPARAMS;  // scaling within one surface is not offered
+    NoteWrite(dst);
     WithFormatType(dst->format, [&](auto format) {
         kernels::StretchRect<decltype(format)>(PixelAddress(dst, d.left, d.top), dst->pitch, dw, dh,
                                                PixelAddress(src, s.left, s.top), src->pitch, sw, sh,

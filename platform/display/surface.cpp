@@ -29,12 +29,19 @@ void Unlink(Surface* s) {
 // not drawn again shows up in tests instead of passing for an empty frame.
 constexpr std::uint8_t kUndefinedByte = 0xA5;
 
+std::uint64_t gWriteClock = 0;
+
 void Scribble(Surface* s) {
+    NoteWrite(s);
     std::memset(s->pixels, kUndefinedByte,
                 static_cast<std::size_t>(s->pitch) * static_cast<std::size_t>(s->height));
 }
 
 }  // namespace
+
+void NoteWrite(Surface* surface) {
+    if (surface != nullptr) surface->writeStamp = ++gWriteClock;
+}
 
 Surface* CreateSurfaceInFormat(int w, int h, std::uint32_t caps, const PixelFormat& format) {
     if (w <= 0 || h <= 0 || w > kMaxSurfaceSide || h > kMaxSurfaceSide) return nullptr;
@@ -55,6 +62,7 @@ Surface* CreateSurfaceInFormat(int w, int h, std::uint32_t caps, const PixelForm
     s->pixels = memory;
     s->caps = caps;
     s->videoMemory = (caps & DDSCAPS_SYSTEMMEMORY) == 0;
+    NoteWrite(s);
     Link(s);
     return s;
 }
@@ -71,7 +79,7 @@ void ReleaseSurface(Surface* surface) {
     delete surface;
 }
 
-HRESULT Lock(Surface* surface, std::uint8_t** firstRow, int* pitch) {
+HRESULT LockQuietly(Surface* surface, std::uint8_t** firstRow, int* pitch) {
     if (surface == nullptr || firstRow == nullptr || pitch == nullptr) return DDERR_INVALIDPARAMS;
     if (surface->lost) return DDERR_SURFACELOST;
     if (surface->locked) return DDERR_SURFACEBUSY;
@@ -81,11 +89,23 @@ HRESULT Lock(Surface* surface, std::uint8_t** firstRow, int* pitch) {
     return DD_OK;
 }
 
-HRESULT Unlock(Surface* surface) {
+HRESULT UnlockQuietly(Surface* surface) {
     if (surface == nullptr) return DDERR_INVALIDPARAMS;
     if (!surface->locked) return DDERR_NOTLOCKED;
     surface->locked = false;
     return DD_OK;
+}
+
+HRESULT Lock(Surface* surface, std::uint8_t** firstRow, int* pitch) {
+    const HRESULT result = LockQuietly(surface, firstRow, pitch);
+    if (result == DD_OK) NoteWrite(surface);
+    return result;
+}
+
+HRESULT Unlock(Surface* surface) {
+    const HRESULT result = UnlockQuietly(surface);
+    if (result == DD_OK) NoteWrite(surface);
+    return result;
 }
 
 HRESULT SetColorKey(Surface* surface, std::uint32_t pixelValue) {

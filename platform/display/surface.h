@@ -44,7 +44,8 @@ struct Surface {
     bool lost = false;
     bool locked = false;
     bool hasColorKey = false;
-    std::uint32_t colorKey = 0;  // raw pixel value in the surface's format
+    std::uint32_t colorKey = 0;    // raw pixel value in the surface's format
+    std::uint64_t writeStamp = 0;  // see NoteWrite
     // Every live surface is in one list, so the host can lose them all.
     Surface* prevLive = nullptr;
     Surface* nextLive = nullptr;
@@ -54,6 +55,16 @@ struct Surface {
 inline std::uint8_t* PixelAddress(const Surface* s, int x, int y) {
     return s->pixels + static_cast<std::ptrdiff_t>(y) * s->pitch + x * s->format.bytesPerPixel;
 }
+
+// Every change to a surface's pixels moves its write stamp on, to a value no
+// surface has had before, so a caller that remembers the stamp it saw after
+// its own drawing knows, while the stamp is unchanged, that nothing else has
+// drawn there since. The changes: creation, Lock and Unlock (the holder may
+// write anything in between), Restore, the copies and fills into the surface
+// (blit.h), the bitmap copies and SetPixel (gdi/bitmap.h), and a text context
+// that drew (when it is given back, gdi/text_surface.h). Anything new that
+// writes a surface's pixels calls NoteWrite.
+void NoteWrite(Surface* surface);
 
 // Creates an off-screen surface of w × h in the display's format (or in the
 // given format). Returns nullptr for sizes of 0, negative or above
@@ -67,6 +78,10 @@ void ReleaseSurface(Surface* surface);
 // the first row's address and the pitch in bytes. DDERR_SURFACELOST when lost.
 HRESULT Lock(Surface* surface, std::uint8_t** firstRow, int* pitch);
 HRESULT Unlock(Surface* surface);
+// The same lock for a holder that notes its own writes (a text context): the
+// write stamp does not move for the lock itself.
+HRESULT LockQuietly(Surface* surface, std::uint8_t** firstRow, int* pitch);
+HRESULT UnlockQuietly(Surface* surface);
 
 // The single source colour key, as a raw pixel value (low = high).
 HRESULT SetColorKey(Surface* surface, std::uint32_t pixelValue);

@@ -25,6 +25,7 @@ display::HRESULT CopyBitmapToSurface(display::Surface* surface, const Bitmap& bi
     if (x < 0 || y < 0 || w <= 0 || h <= 0 || x > bitmap.width - w || y > bitmap.height - h) {
         return display::DDERR_INVALIDPARAMS;
     }
+    display::NoteWrite(surface);
     const int bytes = surface->format.bytesPerPixel;
     for (int dy = 0; dy < surface->height; ++dy) {
         const int sy = y + static_cast<int>(static_cast<std::int64_t>(dy) * h / surface->height);
@@ -55,6 +56,7 @@ display::HRESULT StretchBlt(display::Surface* destination, int dx, int dy, int d
     const std::int64_t firstY = dy < 0 ? -static_cast<std::int64_t>(dy) : 0;
     const std::int64_t endX = std::min<std::int64_t>(dw, std::int64_t{destination->width} - dx);
     const std::int64_t endY = std::min<std::int64_t>(dh, std::int64_t{destination->height} - dy);
+    display::NoteWrite(destination);
     const bool sameFormat = destination->format.id == source->format.id;
     const int dBytes = destination->format.bytesPerPixel;
     const int sBytes = source->format.bytesPerPixel;
@@ -91,6 +93,7 @@ std::uint32_t SetPixel(display::Surface* surface, int x, int y, std::uint32_t co
     if (!Usable(surface) || x < 0 || y < 0 || x >= surface->width || y >= surface->height) {
         return 0xFFFFFFFFu;
     }
+    display::NoteWrite(surface);
     const std::uint32_t v = display::PixelFromColor(surface->format, colorref & 0xFFFFFF);
     display::StorePixel(display::PixelAddress(surface, x, y), surface->format.bytesPerPixel, v);
     return display::ColorFromPixel(surface->format, v);

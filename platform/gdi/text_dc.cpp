@@ -6,11 +6,26 @@
 #include <cmath>
 #include <cstring>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 #include "platform/gdi/font.h"
 #include "platform/gdi/text_decode.h"
 #include "platform/gdi/text_wrap.h"
+#include "platform/vector_units.h"
+
+// The vector helpers of the glyph rows are all inlined into the DrawInkRows
+// functions: no vector crosses a real call, so the calling convention for
+// them (which differs between the vector widths) does not matter.
+#pragma GCC diagnostic ignored "-Wpsabi"
 
 namespace platform::gdi {
+
+// Clip box in target pixels, right and bottom exclusive.
+struct Clip {
+    int left, top, right, bottom;
+};
 
 struct TextDC {
     bool used;
@@ -19,17 +34,14 @@ struct TextDC {
     COLORREF textColor;
     COLORREF bkColor;
     int bkMode;
+    bool drew;    // anything drawn since the context was opened
+    Clip bounds;  // what was drawn since it was opened or last reset (empty: right <= left)
 };
 
 namespace {
 
 constexpr int kMaxContexts = 4;
 TextDC contexts[kMaxContexts];
-
-// Clip box in target pixels, right and bottom exclusive.
-struct Clip {
-    int left, top, right, bottom;
-};
 
 Clip TargetClip(const PixelTarget& t) {
     return {0, 0, t.width, t.height};
@@ -47,21 +59,155 @@ void Plot(const PixelTarget& t, int x, int y, std::uint32_t pixel) {
                         pixel);
 }
 
-void FillRect(const PixelTarget& t, Clip box, const Clip& clip, std::uint32_t pixel) {
+bool Empty(const Clip& box) {
+    return box.right <= box.left || box.bottom <= box.top;
+}
+
+// Adds a box the context has drawn in to its bounds.
+void Mark(TextDC* dc, const Clip& box) {
+    if (Empty(box)) return;
+    dc->drew = true;
+    dc->bounds =
+        Empty(dc->bounds)
+            ? box
+            : Clip{std::min(dc->bounds.left, box.left), std::min(dc->bounds.top, box.top),
+                   std::max(dc->bounds.right, box.right), std::max(dc->bounds.bottom, box.bottom)};
+}
+
+void FillRect(TextDC* dc, Clip box, const Clip& clip, std::uint32_t pixel) {
     box = Intersect(box, clip);
     for (int y = box.top; y < box.bottom; ++y) {
-        for (int x = box.left; x < box.right; ++x) Plot(t, x, y, pixel);
+        for (int x = box.left; x < box.right; ++x) Plot(dc->target, x, y, pixel);
+    }
+    Mark(dc, box);
+}
+
+// Glyph rows on 16-bit pixels, a register of pixels at a time: each pixel
+// keeps its value or takes the ink, a choice by mask rather than a branch.
+// A row's last register is placed to end with the row, overlapping the one
+// before it: inking a pixel twice leaves it as inking it once. It is worked
+// out before the others are stored and stored after them, so it never reads
+// what they have just written.
+template <int K>
+struct InkLanes {
+    typedef std::uint16_t Lanes __attribute__((vector_size(2 * K)));
+    typedef std::uint8_t Bits __attribute__((vector_size(K)));
+};
+
+template <int K>
+[[gnu::always_inline]] inline typename InkLanes<K>::Lanes Inked(const std::uint8_t* row,
+                                                                const std::uint8_t* bits,
+                                                                std::uint16_t ink) {
+    using Lanes = typename InkLanes<K>::Lanes;
+    typename InkLanes<K>::Bits b;
+    std::memcpy(&b, bits, sizeof b);
+    const Lanes on = 0 - __builtin_convertvector(b, Lanes);  // glyph bits are 0 or 1
+    Lanes v;
+    std::memcpy(&v, row, sizeof v);
+    return (v & ~on) | (ink & on);
+}
+
+template <int K>
+[[gnu::always_inline]] inline void InkLanesAt(std::uint8_t* row, const std::uint8_t* bits,
+                                              std::uint16_t ink) {
+    const typename InkLanes<K>::Lanes v = Inked<K>(row, bits, ink);
+    std::memcpy(row, &v, sizeof v);
+}
+
+template <int K>
+[[gnu::always_inline]] inline void InkRow16(std::uint8_t* row, const std::uint8_t* bits, int count,
+                                            std::uint16_t ink) {
+    if (count < K) {
+        if constexpr (K > 8) {
+            InkRow16<K / 2>(row, bits, count, ink);
+        } else {
+            for (int i = 0; i < count; ++i) {
+                if (bits[i] != 0) std::memcpy(row + 2 * i, &ink, 2);
+            }
+        }
+        return;
+    }
+    const int last = count - K;
+    const typename InkLanes<K>::Lanes tail = Inked<K>(row + 2 * last, bits + last, ink);
+    for (int i = 0; i < last; i += K) InkLanesAt<K>(row + 2 * i, bits + i, ink);
+    std::memcpy(row + 2 * last, &tail, sizeof tail);
+}
+
+// Rows y0 … y1 − 1 of the target, columns x0 … x1 − 1, from the glyph's bits
+// starting at `bits` (one glyph row apart by `stride`).
+struct InkRows {
+    const PixelTarget* target;
+    const std::uint8_t* bits;
+    int stride, x0, x1, y0, y1;
+    std::uint16_t ink;
+};
+
+template <int K>
+[[gnu::always_inline]] inline void DrawInkRows(const InkRows& r) {
+    const PixelTarget& t = *r.target;
+    for (int py = r.y0; py < r.y1; ++py) {
+        InkRow16<K>(t.pixels + static_cast<std::ptrdiff_t>(py) * t.pitch + 2 * r.x0,
+                    r.bits + static_cast<std::ptrdiff_t>(py - r.y0) * r.stride, r.x1 - r.x0, r.ink);
+    }
+}
+
+// With 512-bit registers the ink goes in by a masked store, 32 pixels at a
+// time: the glyph's bits are the mask, and the row is not read at all. A row
+// is whole registers and then a part of one, the same for every row.
+YM_VECTORS_512 void DrawInkRows512(const InkRows& r) {
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+    const __m512i ink = _mm512_set1_epi16(static_cast<short>(r.ink));
+    const int whole = (r.x1 - r.x0) & ~31;
+    const __mmask32 part = (__mmask32{1} << ((r.x1 - r.x0) & 31)) - 1;
+    const PixelTarget& t = *r.target;
+    for (int py = r.y0; py < r.y1; ++py) {
+        std::uint8_t* row = t.pixels + static_cast<std::ptrdiff_t>(py) * t.pitch + 2 * r.x0;
+        const std::uint8_t* bits = r.bits + static_cast<std::ptrdiff_t>(py - r.y0) * r.stride;
+        for (int i = 0; i < whole; i += 32) {
+            const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bits + i));
+            _mm512_mask_storeu_epi16(row + 2 * i, _mm256_test_epi8_mask(b, b), ink);
+        }
+        if (part != 0) {
+            const __m256i b = _mm256_maskz_loadu_epi8(part, bits + whole);
+            _mm512_mask_storeu_epi16(row + 2 * whole, _mm256_test_epi8_mask(b, b), ink);
+        }
+    }
+#else
+    DrawInkRows<32>(r);
+#endif
+}
+YM_VECTORS_256 void DrawInkRows256(const InkRows& r) {
+    DrawInkRows<16>(r);
+}
+void DrawInkRows128(const InkRows& r) {
+    DrawInkRows<8>(r);
+}
+void DrawInkRows16(const InkRows& r) {
+    switch (WidestVectors()) {
+        case VectorWidth::k512:
+            return DrawInkRows512(r);
+        case VectorWidth::k256:
+            return DrawInkRows256(r);
+        case VectorWidth::k128:
+            return DrawInkRows128(r);
     }
 }
 
 // The glyph's bitmap with its top-left at (x, y), only its set pixels.
-void DrawGlyph(const PixelTarget& t, const Glyph& g, int x, int y, const Clip& clip,
-               std::uint32_t pixel) {
+void DrawGlyph(TextDC* dc, const Glyph& g, int x, int y, const Clip& clip, std::uint32_t pixel) {
     if (g.bits == nullptr) return;
+    const PixelTarget& t = dc->target;
     const int y0 = std::max(y, clip.top);
     const int y1 = std::min(y + g.height, clip.bottom);
     const int x0 = std::max(x, clip.left);
     const int x1 = std::min(x + g.width, clip.right);
+    if (x0 >= x1 || y0 >= y1) return;
+    Mark(dc, {x0, y0, x1, y1});
+    if (t.format.bytesPerPixel == 2) {
+        DrawInkRows16({&t, g.bits + static_cast<std::ptrdiff_t>(y0 - y) * g.width + (x0 - x),
+                       g.width, x0, x1, y0, y1, static_cast<std::uint16_t>(pixel)});
+        return;
+    }
     for (int py = y0; py < y1; ++py) {
         const std::uint8_t* bits = g.bits + static_cast<std::ptrdiff_t>(py - y) * g.width - x;
         for (int px = x0; px < x1; ++px) {
@@ -116,6 +262,7 @@ void DrawTurnedRun(TextDC* dc, int x, int y, const char* text, std::size_t count
                 if (u >= 0 && u < width && v >= 0 && v < m.height) Plot(t, px, py, paper);
             }
         }
+        Mark(dc, box);
     }
     double pen = 0;
     for (std::size_t i = 0; i < count;) {
@@ -123,7 +270,7 @@ void DrawTurnedRun(TextDC* dc, int x, int y, const char* text, std::size_t count
         const Glyph& g = FontGlyph(dc->font, c.code);
         const double bx = x + pen * dx + m.ascent * nx;
         const double by = y + pen * dy + m.ascent * ny;
-        DrawGlyph(t, g, static_cast<int>(std::lround(bx)) + g.left,
+        DrawGlyph(dc, g, static_cast<int>(std::lround(bx)) + g.left,
                   static_cast<int>(std::lround(by)) - g.top, clip, ink);
         pen += g.advance;
         i += static_cast<std::size_t>(c.bytes);
@@ -135,6 +282,7 @@ void DrawTurnedRun(TextDC* dc, int x, int y, const char* text, std::size_t count
             const int py = static_cast<int>(std::lround(y + s * 0.5 * dy + off * ny));
             if (px >= clip.left && px < clip.right && py >= clip.top && py < clip.bottom) {
                 Plot(t, px, py, ink);
+                Mark(dc, {px, py, px + 1, py + 1});
             }
         }
     }
@@ -148,24 +296,25 @@ void DrawRun(TextDC* dc, int x, int y, const char* text, std::size_t count, cons
         return;
     }
     const PixelTarget& t = dc->target;
-    const int width = TextWidth(dc->font, text, count);
+    // The run's width is needed only for the cells and the underline.
+    const int width = dc->bkMode == OPAQUE || m.underlined ? TextWidth(dc->font, text, count) : 0;
     // The cells are filled first, so a glyph reaching into its neighbour's
     // cell is not painted over by it.
     if (dc->bkMode == OPAQUE)
-        FillRect(t, {x, y, x + width, y + m.height}, clip, PixelFromColor(t, dc->bkColor));
+        FillRect(dc, {x, y, x + width, y + m.height}, clip, PixelFromColor(t, dc->bkColor));
     const std::uint32_t ink = PixelFromColor(t, dc->textColor);
     int pen = x;
     const int baseline = y + m.ascent;
     for (std::size_t i = 0; i < count;) {
         const Cp932Char c = ReadCp932Char(text, count, i);
         const Glyph& g = FontGlyph(dc->font, c.code);
-        DrawGlyph(t, g, pen + g.left, baseline - g.top, clip, ink);
+        DrawGlyph(dc, g, pen + g.left, baseline - g.top, clip, ink);
         pen += g.advance;
         i += static_cast<std::size_t>(c.bytes);
     }
     if (m.underlined) {
         const int thickness = std::max(1, m.height / 24);
-        FillRect(t, {x, baseline + m.underline, x + width, baseline + m.underline + thickness},
+        FillRect(dc, {x, baseline + m.underline, x + width, baseline + m.underline + thickness},
                  clip, ink);
     }
 }
@@ -180,7 +329,7 @@ TextDC* OpenTextDC(const PixelTarget& target) {
     if (target.pixels == nullptr || target.width <= 0 || target.height <= 0) return nullptr;
     for (TextDC& dc : contexts) {
         if (dc.used) continue;
-        dc = {true, target, StockFont(), 0x000000, 0xFFFFFF, OPAQUE};
+        dc = {true, target, StockFont(), 0x000000, 0xFFFFFF, OPAQUE, false, {0, 0, 0, 0}};
         return &dc;
     }
     return nullptr;
@@ -188,6 +337,18 @@ TextDC* OpenTextDC(const PixelTarget& target) {
 
 void CloseTextDC(TextDC* dc) {
     if (Usable(dc)) dc->used = false;
+}
+
+bool DrewSinceOpened(const TextDC* dc) {
+    return Usable(dc) && dc->drew;
+}
+
+bool DrawnBounds(TextDC* dc, RECT* box, bool reset) {
+    if (!Usable(dc) || box == nullptr) return false;
+    const Clip b = Empty(dc->bounds) ? Clip{0, 0, 0, 0} : dc->bounds;
+    *box = {b.left, b.top, b.right, b.bottom};
+    if (reset) dc->bounds = {0, 0, 0, 0};
+    return !Empty(b);
 }
 
 HFONT SelectFont(TextDC* dc, HFONT font) {

@@ -42,6 +42,14 @@ inline constexpr std::uint32_t DT_NOPREFIX = 0x0800;
 TextDC* OpenTextDC(const PixelTarget& target);
 void CloseTextDC(TextDC* dc);
 
+// Whether the context has drawn anything since it was opened.
+bool DrewSinceOpened(const TextDC* dc);
+// The smallest box (in target pixels, right and bottom exclusive) holding
+// every pixel the context has drawn since it was opened or its bounds were
+// last reset: all a caller has to clear to undo that drawing. False, with an
+// empty box, when it has drawn nothing; `reset` starts the bounds afresh.
+bool DrawnBounds(TextDC* dc, RECT* box, bool reset);
+
 // Selects a font (nullptr is ignored) and returns the one selected before.
 HFONT SelectFont(TextDC* dc, HFONT font);
 // Colours are 0x00BBGGRR; each returns the previous value.

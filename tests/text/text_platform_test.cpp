@@ -2,12 +2,14 @@
 // colours, extents, bad code page 932 input and word-wrapped boxes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "platform/gdi/font.h"
 #include "platform/gdi/text_dc.h"
+#include "platform/vector_units.h"
 
 namespace dd = platform::display;
 namespace gdi = platform::gdi;
@@ -405,4 +407,105 @@ TEST(TextDc, TextLongerThanTheGlyphCache) {
     EXPECT_NE(c.At(20, 6), kFill);
     gdi::DeleteFont(font);
     gdi::CloseTextDC(dc);
+}
+
+// The bounds a context keeps of its drawing hold every pixel it changed, lie
+// on its pixels, and start afresh when reset.
+TEST(TextDc, DrawnBoundsHoldEveryChangedPixel) {
+    const struct {
+        const char* name;
+        int escapement, bkMode, underline, x, y;
+        const char* text;
+    } cases[] = {
+        {"transparent, cut at the left and top", 0, gdi::TRANSPARENT, 0, -5, -4, "漢字AB"},
+        {"opaque cells, cut at the right and bottom", 0, gdi::OPAQUE, 0, 60, 25, "ESCキー"},
+        {"underlined spaces", 0, gdi::TRANSPARENT, 1, 10, 10, "  "},
+        {"turned a quarter", 900, gdi::OPAQUE, 1, 20, 38, "終了"},
+        {"nothing on the pixels", 0, gdi::OPAQUE, 0, 500, 500, "A"},
+        {"no text", 0, gdi::OPAQUE, 0, 10, 10, ""},
+    };
+    for (const auto& k : cases) {
+        Canvas c(kFormats[1], 90, 40);
+        gdi::TextDC* dc = gdi::OpenTextDC(c.Target());
+        ASSERT_NE(dc, nullptr);
+        platform::RECT box{1, 2, 3, 4};
+        EXPECT_FALSE(gdi::DrawnBounds(dc, &box, false)) << k.name;
+        EXPECT_EQ(box.right - box.left, 0) << k.name;
+        gdi::LOGFONT d{};
+        d.lfHeight = 16;
+        d.lfEscapement = k.escapement;
+        d.lfUnderline = static_cast<std::uint8_t>(k.underline);
+        d.lfCharSet = gdi::SHIFTJIS_CHARSET;
+        gdi::HFONT font = gdi::CreateFontIndirect(&d);
+        gdi::SelectFont(dc, font);
+        gdi::SetTextColor(dc, 0xFFFFFF);
+        gdi::SetBkColor(dc, 0x800000);
+        gdi::SetBkMode(dc, k.bkMode);
+        gdi::TextOut(dc, k.x, k.y, k.text, static_cast<int>(std::strlen(k.text)));
+
+        int changed = 0;
+        const bool drew = gdi::DrawnBounds(dc, &box, false);
+        for (int y = 0; y < c.height; ++y) {
+            for (int x = 0; x < c.width; ++x) {
+                if (c.At(x, y) == kFill) continue;
+                ++changed;
+                EXPECT_TRUE(x >= box.left && x < box.right && y >= box.top && y < box.bottom)
+                    << k.name << ": (" << x << ", " << y << ") outside the bounds";
+            }
+        }
+        EXPECT_EQ(drew, changed > 0) << k.name;
+        EXPECT_EQ(gdi::DrewSinceOpened(dc), changed > 0) << k.name;
+        if (drew) {
+            EXPECT_GE(box.left, 0) << k.name;
+            EXPECT_GE(box.top, 0) << k.name;
+            EXPECT_LE(box.right, c.width) << k.name;
+            EXPECT_LE(box.bottom, c.height) << k.name;
+        }
+        EXPECT_EQ(gdi::DrawnBounds(dc, &box, true), drew) << k.name;
+        EXPECT_FALSE(gdi::DrawnBounds(dc, &box, false)) << k.name << ": reset";
+        EXPECT_EQ(gdi::DrewSinceOpened(dc), changed > 0) << k.name << ": kept across a reset";
+        gdi::DeleteFont(font);
+        gdi::CloseTextDC(dc);
+    }
+}
+
+// Glyphs on 16-bit pixels are drawn a vector register at a time: at every
+// register width the processor has they ink exactly the pixels that the
+// pixel-by-pixel drawing of 32-bit pixels inks, for glyphs narrower than a
+// register, wider than several, and cut at every edge.
+TEST(TextDc, SixteenBitGlyphsInkTheSamePixelsAtEveryVectorWidth) {
+    const platform::VectorWidth widest = platform::WidestVectors();
+    const char* text = "漢字かなAB。i";
+    for (const int height : {7, 12, 48, 96}) {
+        const int positions[][2] = {{-5, -3}, {3, 2}, {140 - height * 3, 60 - height}};
+        for (const auto& at : positions) {
+            auto draw = [&](const Format& f) {
+                Canvas c(f, 140, 60);
+                gdi::TextDC* dc = gdi::OpenTextDC(c.Target());
+                gdi::HFONT font = MakeFont("標準ゴシック", height);
+                gdi::SelectFont(dc, font);
+                gdi::SetTextColor(dc, 0xFFFFFF);
+                gdi::SetBkMode(dc, gdi::TRANSPARENT);
+                gdi::TextOut(dc, at[0], at[1], text, static_cast<int>(std::strlen(text)));
+                gdi::DeleteFont(font);
+                gdi::CloseTextDC(dc);
+                std::vector<bool> inked;
+                for (int y = 0; y < c.height; ++y) {
+                    for (int x = 0; x < c.width; ++x) inked.push_back(c.At(x, y) == f.white);
+                }
+                return inked;
+            };
+            const std::vector<bool> expected = draw(kFormats[3]);
+            EXPECT_GT(std::count(expected.begin(), expected.end(), true), 10) << height;
+            for (const auto width : {platform::VectorWidth::k128, platform::VectorWidth::k256,
+                                     platform::VectorWidth::k512}) {
+                if (width > widest) continue;
+                platform::LimitVectorWidth(width);
+                EXPECT_EQ(draw(kFormats[1]), expected)
+                    << "height " << height << " at " << at[0] << "," << at[1] << ", width "
+                    << static_cast<int>(width);
+            }
+            platform::LimitVectorWidth(widest);
+        }
+    }
 }

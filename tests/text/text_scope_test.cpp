@@ -17,6 +17,7 @@
 #include "platform/gdi/text_dc.h"
 #include "platform/host/headless/virtual_clock.h"
 #include "support/headless_app.h"
+#include "text/text_fixture.h"
 
 namespace gdi = platform::gdi;
 namespace dd = platform::display;
@@ -25,55 +26,11 @@ namespace {
 
 constexpr std::uint32_t kFill = 0x0421;
 
-// The game's window and display; set-up builds the font list.
-void StartScreen() {
-    test::OpenWindow();
-    ASSERT_EQ(ymDraw::Screen(400, 400, 1), 1);
-    ASSERT_NE(ymDraw::TextContext.description, nullptr) << "set-up builds the font list";
-}
-
-// A copy of a surface's pixels, row by row (pitch dropped).
-struct Pixels {
-    int width = 0, height = 0;
-    std::vector<std::uint32_t> values;
-    std::uint32_t At(int x, int y) const { return values[static_cast<std::size_t>(y) * width + x]; }
-    bool operator==(const Pixels&) const = default;
-};
-
-Pixels Read(dd::Surface* s) {
-    Pixels p;
-    std::uint8_t* row = nullptr;
-    int pitch = 0;
-    EXPECT_EQ(dd::Lock(s, &row, &pitch), dd::DD_OK);
-    if (row == nullptr) return p;
-    p.width = s->width;
-    p.height = s->height;
-    const int bytes = s->format.bytesPerPixel;
-    for (int y = 0; y < s->height; ++y) {
-        for (int x = 0; x < s->width; ++x) {
-            p.values.push_back(
-                dd::LoadPixel(row + static_cast<std::ptrdiff_t>(y) * pitch + x * bytes, bytes));
-        }
-    }
-    dd::Unlock(s);
-    return p;
-}
-
-void Fill(dd::Surface* s, std::uint32_t value) {
-    std::uint8_t* row = nullptr;
-    int pitch = 0;
-    ASSERT_EQ(dd::Lock(s, &row, &pitch), dd::DD_OK);
-    const int bytes = s->format.bytesPerPixel;
-    for (int y = 0; y < s->height; ++y) {
-        for (int x = 0; x < s->width; ++x)
-            dd::StorePixel(row + static_cast<std::ptrdiff_t>(y) * pitch + x * bytes, bytes, value);
-    }
-    dd::Unlock(s);
-}
-
-std::uint32_t Pixel(platform::COLORREF color) {
-    return dd::PixelFromColor(ymDraw::backSurface->format, color);
-}
+using test::Fill;
+using test::Pixel;
+using test::Pixels;
+using test::Read;
+using test::StartScreen;
 
 // Width and height of a caption in the caption font.
 gdi::SIZE CaptionExtent(const char* text) {
