@@ -18,6 +18,7 @@ extern const Page kWipesPage;
 extern const Page kVectorPage;
 extern const Page kPackPage;
 extern const Page kTextPage;
+extern const Page kRenderedTextPage;
 extern const Page kSoundPage;
 extern const Page kMidiPage;
 extern const Page kStreamPage;
@@ -26,9 +27,9 @@ extern const Page kJoystickPage;
 extern const Page kSystemPage;
 
 const Page* const kPages[] = {
-    &kBlitsPage,   &kRasterPage,   &kTransitionPage, &kBackgroundPage, &kBlendsPage,  &kMixesPage,
-    &kColoursPage, &kFiltersPage,  &kRotationsPage,  &kTunnelPage,     &kInPlacePage, &kWipesPage,
-    &kVectorPage,  &kPackPage,     &kTextPage,       &kSoundPage,      &kStreamPage,  &kMidiPage,
-    &kInputPage,   &kJoystickPage, &kSystemPage,
+    &kBlitsPage,   &kRasterPage,  &kTransitionPage, &kBackgroundPage,   &kBlendsPage,  &kMixesPage,
+    &kColoursPage, &kFiltersPage, &kRotationsPage,  &kTunnelPage,       &kInPlacePage, &kWipesPage,
+    &kVectorPage,  &kPackPage,    &kTextPage,       &kRenderedTextPage, &kSoundPage,   &kStreamPage,
+    &kMidiPage,    &kInputPage,   &kJoystickPage,   &kSystemPage,
 };
 const int kPageCount = static_cast<int>(sizeof kPages / sizeof kPages[0]);

@@ -24,8 +24,8 @@
 
 extern const Page kBlitsPage, kRasterPage, kTransitionPage, kBackgroundPage, kBlendsPage,
     kMixesPage, kColoursPage, kFiltersPage, kRotationsPage, kTunnelPage, kInPlacePage, kWipesPage,
-    kVectorPage, kPackPage, kTextPage, kSoundPage, kStreamPage, kMidiPage, kInputPage,
-    kJoystickPage, kSystemPage;
+    kVectorPage, kPackPage, kTextPage, kRenderedTextPage, kSoundPage, kStreamPage, kMidiPage,
+    kInputPage, kJoystickPage, kSystemPage;
 
 namespace {
 
@@ -99,6 +99,8 @@ const PageCase kPageCases[] = {
     {"vector", &kVectorPage, 3, "", true},
     {"pack", &kPackPage, 3, "", false},
     {"text", &kTextPage, 3, "", false},
+    // Half way through the first line of the dialogue.
+    {"rendered_text", &kRenderedTextPage, 60, "", false},
     {"sound", &kSoundPage, 3, "", false},
     {"stream", &kStreamPage, 3, "", false},
     {"midi", &kMidiPage, 3, "", false},
@@ -271,6 +273,36 @@ TEST_F(PackPage, XLosesTheCardsSurfacesAndTheRestoreBringsThemBackFromThePack) {
             EXPECT_FALSE(object.surface->lost) << object.name;
         }
     }
+    EXPECT_EQ(test::MessageBoxes(), std::vector<std::string>{});
+}
+
+// The rendered text page: the dialogue's smooth text comes in glyph by
+// glyph as the frames pass, stops when the line is whole, and Space starts
+// the next line.
+TEST(RenderedTextPage, TheDialogueIsTypedGlyphByGlyphAndSpaceStartsTheNextLine) {
+    StartGallery(kRenderedTextPage, "300 key space\n");
+    // Pixels of the dialogue box that are not its ground.
+    const auto typed = [] {
+        const test::Picture screen = test::PictureOf(*ymDraw::backSurface);
+        const std::uint32_t ground = screen.At(18, 358);
+        int count = 0;
+        for (int y = 244; y < 356; ++y) {
+            for (int x = 20; x < 380; ++x) count += screen.At(x, y) != ground;
+        }
+        return count;
+    };
+    test::RunFrames(2);
+    const int first = typed();
+    test::RunFrames(30);
+    const int later = typed();
+    EXPECT_GT(later, first);
+    test::RunFrames(240);  // about thirty glyphs, four frames each
+    const int whole = typed();
+    EXPECT_GT(whole, later);
+    test::RunFrames(10);
+    EXPECT_EQ(typed(), whole) << "the whole line is shown and nothing more comes";
+    test::RunFrames(20);  // past the Space
+    EXPECT_LT(typed(), whole) << "the next line starts from its first glyph";
     EXPECT_EQ(test::MessageBoxes(), std::vector<std::string>{});
 }
 
