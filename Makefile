@@ -7,12 +7,17 @@ JOBS       ?= $(shell nproc)
 FUZZ_SECONDS ?= 600
 FUZZ         ?=
 
-.PHONY: play test deps configure build build-san fuzz fuzz-long bench format format-check clean
+.PHONY: play gallery test deps configure build build-san fuzz fuzz-long bench format format-check clean
 
 # Builds only the game and its pictures, then starts it.
 play: configure
 	cmake --build $(BUILD) -j $(JOBS) --target quorvel
 	$(BUILD)/bin/quorvel
+
+# Builds the gallery, a page for every area of the library, and starts it.
+gallery: configure
+	cmake --build $(BUILD) -j $(JOBS) --target ym-gallery
+	$(BUILD)/bin/ym-gallery
 
 test: build build-san fuzz format-check
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)

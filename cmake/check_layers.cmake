@@ -1,25 +1,15 @@
-# The layer rule, checked at build time: every #include in lib/, game/ and
-# shell/ names either a header of the C++ standard library (<cstdio>, <vector>)
+# The layer rule, checked at build time: every #include in lib/, game/,
+# shell/ and gallery/ names either a header of the C++ standard library (<cstdio>, <vector>)
 # or one of the project's own ("platform/window.h"). SDL, FreeType, fontconfig,
 # FluidSynth, POSIX and C-style headers belong to platform/ alone.
 # Run as: cmake -DROOT=<source dir> -P check_layers.cmake
 cmake_minimum_required(VERSION 3.25)
 
-set(standard_headers
-  algorithm any array atomic barrier bit bitset charconv chrono compare complex concepts
-  condition_variable coroutine deque exception execution expected filesystem format
-  forward_list fstream functional future initializer_list iomanip ios iosfwd iostream
-  istream iterator latch limits list locale map memory memory_resource mutex new numbers
-  numeric optional ostream queue random ranges ratio regex scoped_allocator semaphore set
-  shared_mutex source_location span sstream stack stdexcept stop_token streambuf string
-  string_view syncstream system_error thread tuple type_traits typeindex typeinfo
-  unordered_map unordered_set utility valarray variant vector version
-  cassert cctype cerrno cfenv cfloat cinttypes climits clocale cmath csetjmp csignal
-  cstdarg cstddef cstdint cstdio cstdlib cstring ctime cuchar cwchar cwctype)
-set(own_roots lib game shell platform)
+include(${CMAKE_CURRENT_LIST_DIR}/standard_headers.cmake)
+set(own_roots lib game shell gallery platform)
 
 set(violations "")
-foreach(layer lib game shell)
+foreach(layer lib game shell gallery)
   file(GLOB_RECURSE files ${ROOT}/${layer}/*.cpp ${ROOT}/${layer}/*.h)
   foreach(file IN LISTS files)
     file(STRINGS ${file} lines REGEX "^[ \t]*#[ \t]*include")

@@ -1,6 +1,11 @@
-// The game as the shell sees it: the window's size, the scene numbers, the
-// loader and the seven scene functions the main loop runs.
+// The game as the shell sees it: the window's title and size, the scene
+// numbers, the loader and the seven scene functions the main loop runs, all
+// gathered in kQuorvelProgram.
 #pragma once
+
+#include "shell/program.h"
+
+inline constexpr char kWindowTitle[] = "Quorvelミニゲーム集vol.1";
 
 // The client area is a square of this many pixels, and so is the screen.
 inline constexpr int kClientSize = 400;
@@ -33,3 +38,6 @@ void ResultScene();
 void MochiLevelScene();
 void PollenLevelScene();
 void ClearScene();
+
+// The description RunProgram takes: title, size, GameInit and the scenes by number.
+extern const ProgramDescription kQuorvelProgram;

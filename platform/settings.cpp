@@ -9,6 +9,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/display/window_scale.h"
 #include "platform/host/host.h"
 
 namespace platform::settings {
@@ -74,6 +75,11 @@ const char* CheckReadableFile(const char* value) {
                : "is not a readable file";
 }
 
+const char* CheckScale(const char* value) {
+    return display::ParseWindowScale(value) != display::kBadWindowScale ? nullptr
+                                                                        : "is 1, 2, 3 or auto";
+}
+
 // A file we may create: its directory exists and takes new files.
 const char* CheckNewFile(const char* value) {
     std::string dir = value;
@@ -107,6 +113,9 @@ constexpr Row kRows[] = {
      "`~/.config`)"},
     {Id::SoundFont, "YM_SOUNDFONT", "", CheckReadableFile,
      "the General MIDI sound font for music (unset: the first of Debian's packaged fonts found)"},
+    {Id::Scale, "YM_SCALE", "1", CheckScale,
+     "sdl: the window shows the screen 1, 2 or 3 times as large (whole pixels), or `auto`: the "
+     "largest that fits the desktop comfortably; the program still sees its own size"},
 };
 
 struct Loaded {

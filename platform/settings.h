@@ -22,6 +22,7 @@ enum class Id {
     LockDir,
     SystemDir,
     SoundFont,
+    Scale,
 };
 
 struct Row {

@@ -1,6 +1,5 @@
 #include "shell/main_loop.h"
 
-#include "game/scenes.h"
 #include "lib/draw/draw_state.h"
 #include "lib/draw/present.h"
 #include "lib/effects/wipes.h"
@@ -12,11 +11,7 @@
 using ymSystem::App;
 using ymSystem::Input;
 
-// In SceneNumber order, from 0 (no scene) to kLastScene.
-SceneFunction SceneTable[kLastScene + 1] = {
-    nullptr,     TitleScene,      MochiScene,       PollenScene,
-    ResultScene, MochiLevelScene, PollenLevelScene, ClearScene,
-};
+SceneFunction SceneTable[kSceneSlots] = {};
 
 namespace {
 
@@ -29,7 +24,7 @@ void RunScene() {
         if (ymDraw::transitionDirection == 0) Scene = App.pendingScene;
         return;
     }
-    if (Scene >= kSceneTitle && Scene <= kLastScene) SceneTable[Scene]();
+    if (Scene >= 1 && Scene < kSceneSlots && SceneTable[Scene] != nullptr) SceneTable[Scene]();
 }
 
 void KeepSceneBookkeeping() {
@@ -52,12 +47,13 @@ void Blink() {
 }
 
 // The system cursor is hidden over the client area, where the game draws its
-// own pointer, and shown everywhere else.
+// own pointer, and shown everywhere else. The client area is the size
+// chosen at start-up, not the screen's.
 void UpdateCursorVisibility() {
     if (App.fullScreen != 0 || App.modalMessage != 0) return;
     const platform::POINT p = platform::GetCursorPos();
-    const bool inside = p.x >= App.clientOriginX && p.x < App.clientOriginX + kClientSize &&
-                        p.y >= App.clientOriginY && p.y < App.clientOriginY + kClientSize;
+    const bool inside = p.x >= App.clientOriginX && p.x < App.clientOriginX + App.defaultWidth &&
+                        p.y >= App.clientOriginY && p.y < App.clientOriginY + App.defaultHeight;
     if (inside && App.cursorShown != 0) {
         platform::ShowCursor(false);
         App.cursorShown = 0;

@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "game/scenes.h"
 #include "lib/system/app_state.h"
 #include "lib/system/bounded_text.h"
 #include "lib/system/instance.h"
@@ -11,14 +10,17 @@
 #include "platform/clock.h"
 #include "platform/window.h"
 #include "shell/main_loop.h"
+#include "shell/program.h"
 #include "shell/window_proc.h"
 
 using namespace platform;
 using ymSystem::App;
 
 int WinMain(void* instance, void*, const char* commandLine, int showCommand) {
+    const ProgramDescription& program = CurrentProgram();
+    if (program.init == nullptr) return 2;  // RunProgram was bypassed: nothing to run
     char title[ymSystem::kTextBufferSize];
-    ymSystem::CopyBounded(title, sizeof title, kWindowTitle);
+    ymSystem::CopyBounded(title, sizeof title, program.title);
     ymSystem::InitState();
     if (ymSystem::CheckMutex(title) == 0) return 0;
     // The command line is kept for whoever asks; a longer one is cut.
@@ -26,14 +28,15 @@ int WinMain(void* instance, void*, const char* commandLine, int showCommand) {
 
     RegisterWindowClass(kWindowClass, WindowProc, CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS);
     App.fullScreen = 0;
-    App.defaultWidth = kClientSize;
-    App.defaultHeight = kClientSize;
+    App.defaultWidth = program.clientWidth;
+    App.defaultHeight = program.clientHeight;
     App.cursorClipFlag = 0;
 
-    const int width = GetSystemMetrics(SM_CXBORDER) + kClientSize + GetSystemMetrics(SM_CXEDGE) +
-                      GetSystemMetrics(SM_CXDLGFRAME);
-    const int height = GetSystemMetrics(SM_CYCAPTION) + kClientSize + GetSystemMetrics(SM_CYEDGE) +
-                       GetSystemMetrics(SM_CYBORDER) + GetSystemMetrics(SM_CYDLGFRAME);
+    const int width = GetSystemMetrics(SM_CXBORDER) + program.clientWidth +
+                      GetSystemMetrics(SM_CXEDGE) + GetSystemMetrics(SM_CXDLGFRAME);
+    const int height = GetSystemMetrics(SM_CYCAPTION) + program.clientHeight +
+                       GetSystemMetrics(SM_CYEDGE) + GetSystemMetrics(SM_CYBORDER) +
+                       GetSystemMetrics(SM_CYDLGFRAME);
     const int x = (GetSystemMetrics(SM_CXSCREEN) - width) / 2;
     const int y = (GetSystemMetrics(SM_CYSCREEN) - height) / 2;
     App.window = CreateMainWindow(kWindowClass, title, WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, x,
@@ -42,8 +45,9 @@ int WinMain(void* instance, void*, const char* commandLine, int showCommand) {
         if (LastCreateFoundNoDisplay()) {
             // Failing quietly here would look like success to whoever started us.
             std::fprintf(stderr,
-                         "quorvel: no display could be reached (is DISPLAY set?); "
-                         "run with YM_HOST=headless to play without one\n");
+                         "%s: no display could be reached (is DISPLAY set?); "
+                         "run with YM_HOST=headless to play without one\n",
+                         ProgramName());
             return 1;
         }
         return 0;
@@ -55,7 +59,7 @@ int WinMain(void* instance, void*, const char* commandLine, int showCommand) {
     App.instance = instance;
     std::srand(static_cast<unsigned>(GetCalendarTime()));
     ymSystem::EnableIme(0);
-    GameInit();
+    program.init();
     ymSystem::ResetFrameTime();
     MainLoop();
     return 0;

@@ -4,9 +4,16 @@
 #include <string>
 #include <vector>
 
+#include "game/scenes.h"
+#include "lib/draw/draw_state.h"
+#include "lib/draw/present.h"
+#include "lib/draw/screen.h"
+#include "lib/system/app_state.h"
 #include "lib/system/instance.h"
 #include "lib/system/release.h"
 #include "platform/host/headless/headless_log.h"
+#include "shell/main_loop.h"
+#include "shell/program.h"
 #include "shell/win_main.h"
 #include "support/headless_app.h"
 
@@ -57,6 +64,60 @@ TEST(Program, WithoutADisplayThePlayerHostSaysSoAndFails) {
         test::RunQuorvel("1 key esc\n", {"YM_HOST=sdl", "DISPLAY=", "WAYLAND_DISPLAY="});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.stderrText.find("YM_HOST=headless"), std::string::npos) << run.stderrText;
+}
+
+namespace {
+
+int tinyFrames = 0;
+void TinyInit() {}
+void TinyScene() {
+    ++tinyFrames;
+    ymDraw::Present();
+}
+constexpr SceneFunction kTinyScenes[] = {nullptr, nullptr, TinyScene};
+
+}  // namespace
+
+TEST(Program, AnotherProgramsScenesSizeAndTitleAreWhatTheShellRuns) {
+    const ProgramDescription tiny = {"tiny", 160, 120, TinyInit, kTinyScenes, 3};
+    test::OpenWindow(tiny);
+    EXPECT_STREQ(CurrentProgram().title, "tiny");
+    EXPECT_EQ(ymSystem::App.defaultWidth, 160);
+    EXPECT_EQ(SceneTable[1], nullptr);
+    EXPECT_EQ(SceneTable[2], TinyScene);
+    EXPECT_EQ(SceneTable[3], nullptr);  // past the program's own scenes
+    ymDraw::Screen(-1, -1, 1);
+    Scene = 2;
+    test::RunFrames(3);
+    EXPECT_EQ(tinyFrames, 3);
+    EXPECT_EQ(ymDraw::screenWidth, 160);  // -1 takes the program's client size
+    Scene = 1;                            // a number without a function runs nothing
+    test::RunFrames(2);
+    EXPECT_EQ(tinyFrames, 3);
+}
+
+TEST(Program, DescriptionsTheShellCannotRunAreRefusedAndChangeNothing) {
+    const SceneFunction many[kSceneSlots + 1] = {};
+    const struct {
+        const char* what;
+        ProgramDescription program;
+    } cases[] = {
+        {"no title", {nullptr, 400, 400, TinyInit, kTinyScenes, 3}},
+        {"no loader", {"t", 400, 400, nullptr, kTinyScenes, 3}},
+        {"no width", {"t", 0, 400, TinyInit, kTinyScenes, 3}},
+        {"a height past any desktop", {"t", 400, 5000, TinyInit, kTinyScenes, 3}},
+        {"scenes counted but missing", {"t", 400, 400, TinyInit, nullptr, 3}},
+        {"a negative scene count", {"t", 400, 400, TinyInit, kTinyScenes, -1}},
+        {"more scenes than slots", {"t", 400, 400, TinyInit, many, kSceneSlots + 1}},
+    };
+    ASSERT_TRUE(UseProgram(kQuorvelProgram));
+    for (const auto& c : cases) {
+        EXPECT_FALSE(UseProgram(c.program)) << c.what;
+        EXPECT_EQ(CurrentProgram().title, kQuorvelProgram.title) << c.what;
+        EXPECT_EQ(SceneTable[kSceneTitle], TitleScene) << c.what;
+    }
+    const SceneFunction full[kSceneSlots] = {};
+    EXPECT_TRUE(UseProgram({"t", 1, 4096, TinyInit, full, kSceneSlots}));
 }
 
 // Without XDG_RUNTIME_DIR the Wayland library has its own complaint to make;

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "game/scenes.h"
 #include "lib/system/app_state.h"
 #include "platform/host/headless/headless_log.h"
 #include "platform/text_encoding.h"
@@ -26,16 +27,21 @@ void UseInputScript(const std::string& lines) {
 }
 
 void OpenWindow() {
+    OpenWindow(kQuorvelProgram);
+}
+
+void OpenWindow(const ProgramDescription& program) {
     TempDir();
     ymSystem::InitState();
+    ASSERT_TRUE(UseProgram(program));
     platform::RegisterWindowClass(
         kWindowClass, WindowProc,
         platform::CS_VREDRAW | platform::CS_HREDRAW | platform::CS_DBLCLKS);
     ymSystem::App.fullScreen = 0;
-    ymSystem::App.defaultWidth = 400;
-    ymSystem::App.defaultHeight = 400;
-    ymSystem::App.window =
-        platform::CreateMainWindow(kWindowClass, kWindowTitle, 0, 312, 184, 400, 400);
+    ymSystem::App.defaultWidth = program.clientWidth;
+    ymSystem::App.defaultHeight = program.clientHeight;
+    ymSystem::App.window = platform::CreateMainWindow(kWindowClass, program.title, 0, 312, 184,
+                                                      program.clientWidth, program.clientHeight);
     ASSERT_NE(ymSystem::App.window, nullptr);
     HandleMessages();
 }
@@ -67,8 +73,14 @@ std::string Utf8(const char* cp932) {
 }
 
 RunResult RunQuorvel(const std::string& script, const std::vector<std::string>& environment) {
+    return RunProgramBinary("quorvel", script, environment);
+}
+
+RunResult RunProgramBinary(const std::string& name, const std::string& script,
+                           const std::vector<std::string>& environment,
+                           const std::vector<std::string>& arguments) {
     const char* binDir = std::getenv("YM_BIN_DIR");
-    const std::string exe = std::string(binDir != nullptr ? binDir : ".") + "/quorvel";
+    const std::string exe = std::string(binDir != nullptr ? binDir : ".") + "/" + name;
     const std::string dir = TempDir();
     static int runs = 0;
     const std::string base = dir + "/run" + std::to_string(++runs);
@@ -85,7 +97,11 @@ RunResult RunQuorvel(const std::string& script, const std::vector<std::string>& 
         // A run that hangs fails its test instead of holding it up: the
         // alarm outlives exec and ends the program.
         alarm(kRunSecondsLimit);
-        execl(exe.c_str(), exe.c_str(), static_cast<char*>(nullptr));
+        std::vector<char*> argv{const_cast<char*>(exe.c_str())};
+        for (const std::string& argument : arguments)
+            argv.push_back(const_cast<char*>(argument.c_str()));
+        argv.push_back(nullptr);
+        execv(exe.c_str(), argv.data());
         _exit(127);
     }
     int status = 0;

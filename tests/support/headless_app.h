@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/program.h"
 #include "support/temp_dir.h"
 
 namespace test {
@@ -14,8 +15,11 @@ namespace test {
 // opens).
 void UseInputScript(const std::string& lines);
 
-// What WinMain does before loading the game: start-up state, window class and
-// the window (which becomes active). Pending messages are handled.
+// What WinMain does before loading a program: start-up state, the program's
+// description (its scenes fill SceneTable), window class and the window
+// (which becomes active). Pending messages are handled. The loader is left
+// to the test. The game's description unless another is given.
+void OpenWindow(const ProgramDescription& program);
 void OpenWindow();
 
 // Handles every waiting message through the window procedure. Returns false
@@ -38,11 +42,16 @@ struct RunResult {
     long peakRssKb = 0;  // the program's largest resident memory
 };
 
-// Runs build/bin/quorvel headless with the given script and extra environment
-// ("NAME=value" entries; a bare "NAME" removes the variable); waits for it to
-// end. A run still going after kRunSecondsLimit is stopped by SIGALRM (exit
-// code 128 + 14).
+// A run still going after kRunSecondsLimit is stopped by SIGALRM (exit code
+// 128 + 14).
 inline constexpr unsigned kRunSecondsLimit = 120;
+// Runs the built program build/bin/NAME headless with the given script, extra
+// environment ("NAME=value" entries; a bare "NAME" removes the variable) and
+// arguments; waits for it to end.
+RunResult RunProgramBinary(const std::string& name, const std::string& script,
+                           const std::vector<std::string>& environment = {},
+                           const std::vector<std::string>& arguments = {});
+// The same for the game, build/bin/quorvel.
 RunResult RunQuorvel(const std::string& script, const std::vector<std::string>& environment = {});
 
 }  // namespace test

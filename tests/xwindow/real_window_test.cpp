@@ -14,6 +14,7 @@
 
 #include "support/headless_app.h"
 #include "support/pictures.h"
+#include "xwindow/x_session.h"
 
 // Xlib last: its macros (None, Bool, Status) would break the headers above.
 #include <X11/Xlib.h>
@@ -21,58 +22,10 @@
 
 namespace {
 
-// <chrono> cannot be built with the code page 932 literal encoding; plain
-// sleeps in milliseconds do.
-void SleepMs(int ms) {
-    usleep(static_cast<useconds_t>(ms) * 1000);
-}
-
-// Runs a command and returns what it printed (trimmed), or "" on failure.
-std::string Output(const std::string& command) {
-    std::string out;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        std::array<char, 256> buffer{};
-        while (fgets(buffer.data(), buffer.size(), pipe) != nullptr) out += buffer.data();
-        pclose(pipe);
-    }
-    while (!out.empty() && (out.back() == '\n' || out.back() == ' ')) out.pop_back();
-    return out;
-}
-
-struct Child {
-    pid_t pid = -1;
-    void Stop() {
-        if (pid > 0) {
-            kill(pid, SIGTERM);
-            waitpid(pid, nullptr, 0);
-            pid = -1;
-        }
-    }
-    ~Child() { Stop(); }
-};
-
-// Starts Xvfb on a display number it picks itself; returns ":N" or "".
-std::string StartXvfb(Child* server) {
-    int fds[2];
-    if (pipe(fds) != 0) return "";
-    server->pid = fork();
-    if (server->pid == 0) {
-        close(fds[0]);
-        const std::string fd = std::to_string(fds[1]);
-        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten",
-               "tcp", static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    close(fds[1]);
-    // The number comes as "N\n"; read all of it before closing the pipe, or
-    // the server fails writing the rest.
-    std::string display = ":";
-    char c = 0;
-    while (read(fds[0], &c, 1) == 1 && c != '\n') display += c;
-    close(fds[0]);
-    if (display.size() < 2) return "";
-    return display;
-}
+using xtest::Child;
+using xtest::Output;
+using xtest::SleepMs;
+using xtest::StartXvfb;
 
 // The window's client area as the X server shows it, compared with the
 // game's pictures at a grid of points. The 16-bit desktop keeps 5-6-5 bits

@@ -43,4 +43,8 @@ Sound BreakSound() {
     return sound;
 }
 
+std::vector<SoundFile> GameSounds() {
+    return {{"kahun_break.wav", BreakSound()}};
+}
+
 }  // namespace assets

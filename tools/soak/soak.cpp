@@ -24,6 +24,7 @@
 #include "platform/host/headless/input_script.h"
 #include "platform/settings.h"
 #include "platform/win_types.h"
+#include "shell/program.h"
 #include "shell/win_main.h"
 
 namespace {
@@ -175,6 +176,8 @@ int main(int argc, char** argv) {
     if (ownLock) setenv("YM_LOCK_DIR", lockDir, 1);
     platform::settings::Load();
     platform::headless::StreamInputScript(NextLine);
+    // The shell runs whichever program it was given: the game's scenes.
+    if (!UseProgram(kQuorvelProgram)) return 2;
     const int status = WinMain(nullptr, nullptr, "", platform::SW_SHOWNORMAL);
     if (ownLock) {
         std::error_code ignored;

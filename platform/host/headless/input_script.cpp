@@ -109,6 +109,7 @@ int ParseKey(const std::string& word, int line) {
         {"space", VK_SPACE},  {"tab", VK_TAB},       {"backspace", VK_BACK}, {"shift", VK_SHIFT},
         {"ctrl", VK_CONTROL}, {"alt", VK_MENU},      {"left", VK_LEFT},      {"right", VK_RIGHT},
         {"up", VK_UP},        {"down", VK_DOWN},     {"f4", VK_F4},          {"f10", VK_F10},
+        {"pageup", VK_PRIOR}, {"pagedown", VK_NEXT}, {"home", VK_HOME},      {"end", VK_END},
     };
     for (const Named& n : kNames) {
         if (w == n.name) return static_cast<int>(n.key);

@@ -64,6 +64,8 @@ bool MakeTexture() {
         std::fprintf(stderr, "quorvel: no texture for the frames: %s\n", SDL_GetError());
         return false;
     }
+    // A scaled window shows every pixel as a square of whole pixels.
+    SDL_SetTextureScaleMode(gSdlDisplay.texture, SDL_ScaleModeNearest);
     return true;
 }
 
@@ -105,7 +107,9 @@ void Show(const display::Surface& frame) {
     if (gSdlDisplay.texture == nullptr) return;
     SDL_UpdateTexture(gSdlDisplay.texture, nullptr, frame.pixels, frame.pitch);
     SDL_RenderClear(gSdlDisplay.renderer);
-    SDL_RenderCopy(gSdlDisplay.renderer, gSdlDisplay.texture, nullptr, nullptr);
+    const int scale = WindowScale();
+    const SDL_Rect shown{0, 0, gSdlDisplay.width * scale, gSdlDisplay.height * scale};
+    SDL_RenderCopy(gSdlDisplay.renderer, gSdlDisplay.texture, nullptr, &shown);
     const Uint64 before = SDL_GetPerformanceCounter();
     SDL_RenderPresent(gSdlDisplay.renderer);
     // Over the first frames, find out whether the present blocks for the

@@ -2,9 +2,12 @@
 // pointer, the message boxes.
 #include "platform/host/sdl/sdl_window.h"
 
+#include <algorithm>
 #include <cstdio>
 
+#include "platform/display/window_scale.h"
 #include "platform/input_events.h"
+#include "platform/settings.h"
 
 namespace platform::sdl {
 namespace {
@@ -12,6 +15,23 @@ namespace {
 SDL_Window* gSdlWindow = nullptr;
 bool gVideoTried = false;
 bool gVideoUp = false;
+// The window shows the client area this many times as large (YM_SCALE).
+// The program sees its own size: window positions are divided by the
+// factor, and desktop positions are scaled about the window's corner, which
+// the program and the desktop share.
+int gScale = 1;
+
+// A window position (from the client area's corner) as the program sees it.
+int FromWindow(int windowPos) {
+    return display::FloorDivide(windowPos, gScale);
+}
+
+// The window's corner on the desktop; (0, 0) before it opens.
+POINT WindowCorner() {
+    int x = 0, y = 0;
+    if (gSdlWindow != nullptr) SDL_GetWindowPosition(gSdlWindow, &x, &y);
+    return POINT{x, y};
+}
 
 void Deliver(const SDL_Event& e) {
     switch (e.type) {
@@ -52,14 +72,15 @@ void Deliver(const SDL_Event& e) {
             RendererReset(e.type == SDL_RENDER_DEVICE_RESET);
             break;
         case SDL_MOUSEMOTION:
-            input::MouseMove(e.motion.x, e.motion.y);
+            input::MouseMove(FromWindow(e.motion.x), FromWindow(e.motion.y));
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
             const int button = e.button.button == SDL_BUTTON_LEFT    ? 1
                                : e.button.button == SDL_BUTTON_RIGHT ? 2
                                                                      : 0;
-            input::MouseButton(button, e.type == SDL_MOUSEBUTTONDOWN, e.button.x, e.button.y);
+            input::MouseButton(button, e.type == SDL_MOUSEBUTTONDOWN, FromWindow(e.button.x),
+                               FromWindow(e.button.y));
             break;
         }
         default:
@@ -73,8 +94,19 @@ bool OpenWindow(const char* titleUtf8, int x, int y, int w, int h, bool* noDispl
         *noDisplay = true;
         return false;
     }
+    // A scaled window keeps the centre the program asked for.
+    int desktopW = 0, desktopH = 0;
+    SDL_DisplayMode mode;
+    if (SDL_GetDesktopDisplayMode(0, &mode) == 0) {
+        desktopW = mode.w;
+        desktopH = mode.h;
+    }
+    gScale = display::ChooseWindowScale(
+        display::ParseWindowScale(settings::Text(settings::Id::Scale)), w, h, desktopW, desktopH);
+    x = std::max(0, x - w * (gScale - 1) / 2);
+    y = std::max(0, y - h * (gScale - 1) / 2);
     // A fixed-size window: no resize handles and so no maximise.
-    gSdlWindow = SDL_CreateWindow(titleUtf8, x, y, w, h, SDL_WINDOW_SHOWN);
+    gSdlWindow = SDL_CreateWindow(titleUtf8, x, y, w * gScale, h * gScale, SDL_WINDOW_SHOWN);
     if (gSdlWindow == nullptr) return false;
     SDL_SetWindowResizable(gSdlWindow, SDL_FALSE);
     int cx = 0, cy = 0;
@@ -134,11 +166,16 @@ void ShowCursorEdge(bool visible) {
 POINT CursorPos() {
     int x = 0, y = 0;
     if (gVideoUp) SDL_GetGlobalMouseState(&x, &y);
-    return POINT{x, y};
+    const POINT corner = WindowCorner();
+    return POINT{corner.x + FromWindow(x - corner.x), corner.y + FromWindow(y - corner.y)};
 }
 
+// To the middle of the scaled pixel.
 void WarpCursor(int desktopX, int desktopY) {
-    if (gVideoUp) SDL_WarpMouseGlobal(desktopX, desktopY);
+    if (!gVideoUp) return;
+    const POINT corner = WindowCorner();
+    SDL_WarpMouseGlobal(corner.x + (desktopX - corner.x) * gScale + gScale / 2,
+                        corner.y + (desktopY - corner.y) * gScale + gScale / 2);
 }
 
 void ConfineCursor(const RECT* rect) {
@@ -147,10 +184,9 @@ void ConfineCursor(const RECT* rect) {
         SDL_SetWindowMouseRect(gSdlWindow, nullptr);
         return;
     }
-    int wx = 0, wy = 0;
-    SDL_GetWindowPosition(gSdlWindow, &wx, &wy);
-    const SDL_Rect r{rect->left - wx, rect->top - wy, rect->right - rect->left,
-                     rect->bottom - rect->top};
+    const POINT corner = WindowCorner();
+    const SDL_Rect r{(rect->left - corner.x) * gScale, (rect->top - corner.y) * gScale,
+                     (rect->right - rect->left) * gScale, (rect->bottom - rect->top) * gScale};
     SDL_SetWindowMouseRect(gSdlWindow, &r);
 }
 
@@ -213,6 +249,10 @@ const host::WindowEdge kWindowEdge = {
 
 SDL_Window* TheWindow() {
     return gSdlWindow;
+}
+
+int WindowScale() {
+    return gScale;
 }
 
 bool EnsureVideo() {

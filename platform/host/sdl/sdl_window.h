@@ -23,6 +23,8 @@ extern const joystick::JoystickEdge kJoystickEdge;
 
 // The one window, or nullptr before it opens and after it closes.
 SDL_Window* TheWindow();
+// How many times as large the window shows the client area (YM_SCALE).
+int WindowScale();
 
 // Starts SDL's video once; false when no display can be reached.
 bool EnsureVideo();
