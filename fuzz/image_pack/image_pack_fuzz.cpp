@@ -43,7 +43,7 @@ Walked Walk(ymDraw::PackInput& input) {
             fuzz::Broken("a member that does not lie within the pack as read");
         }
         pixels.resize(member.pixelBytes);
-        if (!ymDraw::ReadPackBytes(input, pixels.data(), pixels.size())) {
+        if (!platform::ReadSource(input, pixels.data(), pixels.size())) {
             fuzz::Broken("a member whose pixels cannot be read");
         }
         walked.members.push_back(member);
@@ -58,12 +58,12 @@ Walked Walk(ymDraw::PackInput& input) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    ymDraw::PackInput memory = ymDraw::PackInputFromBytes(data, size);
+    ymDraw::PackInput memory = platform::SourceFromBytes(data, size);
     const Walked fromMemory = Walk(memory);
 
     std::FILE* file = std::fopen(fuzz::InputAsFile(data, size), "rb");
     ymDraw::PackInput onDisk;
-    if (file == nullptr || !ymDraw::PackInputFromFile(file, &onDisk)) {
+    if (file == nullptr || !platform::SourceFromFile(file, &onDisk)) {
         fuzz::Broken("the input file cannot be read");
     }
     const Walked fromFile = Walk(onDisk);
@@ -78,7 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     if (!fromMemory.members.empty()) {
-        ymDraw::PackInput again = ymDraw::PackInputFromBytes(data, size);
+        ymDraw::PackInput again = platform::SourceFromBytes(data, size);
         ymDraw::ImagePackMember found;
         const char* problem = nullptr;
         const char* name = fromMemory.members.front().name;

@@ -43,10 +43,10 @@ Walked Walk(ymSound::SoundPackInput& input) {
             fuzz::Broken("a member that does not lie within the pack as read");
         }
         std::vector<std::uint8_t> record(member.headSize);
-        if (!ymSound::ReadSoundPackBytes(input, record.data(), record.size())) {
+        if (!platform::ReadSource(input, record.data(), record.size())) {
             fuzz::Broken("a member whose record cannot be read");
         }
-        if (!ymSound::SeekSoundPack(input, member.formatOffset)) fuzz::Broken("no way back");
+        if (!platform::SeekSource(input, member.formatOffset)) fuzz::Broken("no way back");
         walked.members.push_back(member);
         walked.last = ymSound::SkipSoundMember(input, member, &problem);
         if (walked.last == ymSound::SoundPackStep::Damaged) break;
@@ -61,12 +61,12 @@ Walked Walk(ymSound::SoundPackInput& input) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    ymSound::SoundPackInput memory = ymSound::SoundPackFromBytes(data, size);
+    ymSound::SoundPackInput memory = platform::SourceFromBytes(data, size);
     const Walked fromMemory = Walk(memory);
 
     std::FILE* file = std::fopen(fuzz::InputAsFile(data, size), "rb");
     ymSound::SoundPackInput onDisk;
-    if (file == nullptr || !ymSound::SoundPackFromFile(file, &onDisk)) {
+    if (file == nullptr || !platform::SourceFromFile(file, &onDisk)) {
         fuzz::Broken("the input file cannot be read");
     }
     const Walked fromFile = Walk(onDisk);
@@ -81,7 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     if (!fromMemory.members.empty()) {
-        ymSound::SoundPackInput again = ymSound::SoundPackFromBytes(data, size);
+        ymSound::SoundPackInput again = platform::SourceFromBytes(data, size);
         ymSound::SoundPackMember found;
         const char* problem = nullptr;
         const char* name = fromMemory.members.front().name;

@@ -8,45 +8,6 @@
 
 namespace ymDraw {
 
-PackInput PackInputFromBytes(const std::uint8_t* data, std::size_t size) {
-    return PackInput{nullptr, data, data != nullptr ? size : 0, 0};
-}
-
-bool PackInputFromFile(std::FILE* file, PackInput* input) {
-    if (file == nullptr || std::fseek(file, 0, SEEK_END) != 0) return false;
-    const long size = std::ftell(file);
-    if (size < 0 || std::fseek(file, 0, SEEK_SET) != 0) return false;
-    *input = PackInput{file, nullptr, static_cast<std::uint64_t>(size), 0};
-    return true;
-}
-
-bool ReadPackBytes(PackInput& input, std::uint8_t* out, std::size_t n) {
-    if (n > input.size - input.at) return false;
-    // A member of 0 x 0 pixels has no bytes to read, and no buffer either.
-    if (n == 0) return true;
-    if (input.file != nullptr) {
-        // The file may have shrunk since its size was taken.
-        if (std::fread(out, 1, n, input.file) != n) {
-            input.at = input.size;
-            return false;
-        }
-    } else {
-        std::memcpy(out, input.bytes + input.at, n);
-    }
-    input.at += n;
-    return true;
-}
-
-namespace {
-
-// Moves the input to `offset` (at most its size).
-void SeekPack(PackInput& input, std::uint64_t offset) {
-    input.at = offset;
-    if (input.file != nullptr) std::fseek(input.file, static_cast<long>(offset), SEEK_SET);
-}
-
-}  // namespace
-
 PackStep NextImageMember(PackInput& input, ImagePackMember* member, const char** problem) {
     *problem = "";
     if (input.at >= input.size) return PackStep::End;
@@ -56,7 +17,7 @@ PackStep NextImageMember(PackInput& input, ImagePackMember* member, const char**
     std::uint8_t head[4 + kMaxPackNameBytes + 1];
     const std::size_t got =
         static_cast<std::size_t>(std::min<std::uint64_t>(sizeof head, input.size - input.at));
-    if (got < 4 || !ReadPackBytes(input, head, got)) {
+    if (got < 4 || !platform::ReadSource(input, head, got)) {
         *problem = "the pack ends inside a member's width and height";
         return PackStep::Damaged;
     }
@@ -73,7 +34,7 @@ PackStep NextImageMember(PackInput& input, ImagePackMember* member, const char**
     member->name[length] = '\0';
     member->pixelOffset = member->offset + 4 + length + 1;
     member->pixelBytes = std::uint64_t{member->width} * member->height * 2;
-    SeekPack(input, member->pixelOffset);
+    platform::SeekSource(input, member->pixelOffset);
     if (member->pixelBytes > input.size - input.at) {
         *problem = "a member's pixels run past the end of the pack";
         return PackStep::Damaged;
@@ -83,7 +44,7 @@ PackStep NextImageMember(PackInput& input, ImagePackMember* member, const char**
 
 void SkipImagePixels(PackInput& input, const ImagePackMember& member) {
     // NextImageMember has made sure the pixels are there.
-    SeekPack(input, member.pixelOffset + member.pixelBytes);
+    platform::SeekSource(input, member.pixelOffset + member.pixelBytes);
 }
 
 PackStep FindImageMember(PackInput& input, const char* name, ImagePackMember* member,

@@ -11,27 +11,16 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "platform/files/byte_source.h"
+
 namespace ymDraw {
 
 // Longest member name, without its 0 byte: the name and its 0 byte must be
 // found within 128 bytes.
 inline constexpr int kMaxPackNameBytes = 127;
 
-// Where a pack's bytes come from: an open file (read from its start) or a
-// block of memory.
-struct PackInput {
-    std::FILE* file;
-    const std::uint8_t* bytes;
-    std::uint64_t size;  // bytes in the pack
-    std::uint64_t at;    // offset of the next byte to read
-};
-
-PackInput PackInputFromBytes(const std::uint8_t* data, std::size_t size);
-// False when the file's size cannot be found (it is not a seekable file).
-bool PackInputFromFile(std::FILE* file, PackInput* input);
-
-// Reads exactly n bytes; false (nothing consumed) when fewer are left.
-bool ReadPackBytes(PackInput& input, std::uint8_t* out, std::size_t n);
+// A pack is read through a byte source: a file or a block of memory.
+using PackInput = platform::ByteSource;
 
 struct ImagePackMember {
     std::uint16_t width;

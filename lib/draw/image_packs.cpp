@@ -61,7 +61,7 @@ bool Find(const char* operation, const char* name, FoundMember* found) {
     // pixels, and the pixels come in large blocks, so a buffer would only
     // fill with bytes that are never looked at.
     if (found->file != nullptr) std::setvbuf(found->file, nullptr, _IONBF, 0);
-    if (found->file == nullptr || !PackInputFromFile(found->file, &found->input)) {
+    if (found->file == nullptr || !platform::SourceFromFile(found->file, &found->input)) {
         ymSystem::Error(operation, kNoPack, 0);
         return false;
     }
@@ -94,7 +94,8 @@ bool ReadRows(FoundMember& found, std::uint8_t* pixels, int pitch) {
     const int rowsAtATime = static_cast<int>(sizeof gRowBytes / rowBytes);
     for (int first = 0; first < found.member.height; first += rowsAtATime) {
         const int rows = std::min(rowsAtATime, found.member.height - first);
-        if (!ReadPackBytes(found.input, gRowBytes, rowBytes * static_cast<std::size_t>(rows))) {
+        if (!platform::ReadSource(found.input, gRowBytes,
+                                  rowBytes * static_cast<std::size_t>(rows))) {
             return false;
         }
         for (int row = 0; row < rows; ++row) {

@@ -18,7 +18,7 @@ bool PackFile::Open(const char* path) {
     std::error_code error;
     if (path == nullptr || !std::filesystem::is_regular_file(path, error)) return false;
     file_ = std::fopen(path, "rb");
-    if (file_ != nullptr && SoundPackFromFile(file_, &input_)) return true;
+    if (file_ != nullptr && platform::SourceFromFile(file_, &input_)) return true;
     Close();
     return false;
 }
@@ -54,9 +54,9 @@ bool FindPackMember(const char* operation, const char* path, const char* name, P
 }
 
 std::uint8_t* ReadPackRecord(PackFile& pack, const SoundPackMember& member) {
-    if (!SeekSoundPack(pack.input(), member.formatOffset)) return nullptr;
+    if (!platform::SeekSource(pack.input(), member.formatOffset)) return nullptr;
     std::uint8_t* record = new (std::nothrow) std::uint8_t[member.headSize];
-    if (record != nullptr && !ReadSoundPackBytes(pack.input(), record, member.headSize)) {
+    if (record != nullptr && !platform::ReadSource(pack.input(), record, member.headSize)) {
         delete[] record;
         return nullptr;
     }

@@ -10,7 +10,7 @@ namespace {
 
 bool ReadLe32(SoundPackInput& input, std::uint32_t* value) {
     std::uint8_t bytes[4];
-    if (!ReadSoundPackBytes(input, bytes, sizeof bytes)) return false;
+    if (!platform::ReadSource(input, bytes, sizeof bytes)) return false;
     *value = platform::LoadLe32(bytes);
     return true;
 }
@@ -21,45 +21,6 @@ SoundPackStep Damaged(const char** problem, const char* what) {
 }
 
 }  // namespace
-
-SoundPackInput SoundPackFromBytes(const std::uint8_t* data, std::size_t size) {
-    return SoundPackInput{nullptr, data, data != nullptr ? size : 0, 0};
-}
-
-bool SoundPackFromFile(std::FILE* file, SoundPackInput* input) {
-    *input = SoundPackInput{};
-    if (file == nullptr || std::fseek(file, 0, SEEK_END) != 0) return false;
-    const long end = std::ftell(file);
-    if (end < 0 || std::fseek(file, 0, SEEK_SET) != 0) return false;
-    *input = SoundPackInput{file, nullptr, static_cast<std::uint64_t>(end), 0};
-    return true;
-}
-
-bool ReadSoundPackBytes(SoundPackInput& input, std::uint8_t* out, std::size_t n) {
-    if (input.at > input.size || n > input.size - input.at) return false;
-    if (n == 0) return true;
-    if (input.file != nullptr) {
-        // The file stands at `at` (SeekSoundPack keeps it there). One that
-        // shrank since its size was taken reads short: refused, and put back.
-        if (std::fread(out, 1, n, input.file) != n) {
-            std::fseek(input.file, static_cast<long>(input.at), SEEK_SET);
-            return false;
-        }
-    } else {
-        std::memcpy(out, input.bytes + input.at, n);
-    }
-    input.at += n;
-    return true;
-}
-
-bool SeekSoundPack(SoundPackInput& input, std::uint64_t offset) {
-    if (offset > input.size) return false;
-    if (input.file != nullptr && std::fseek(input.file, static_cast<long>(offset), SEEK_SET) != 0) {
-        return false;
-    }
-    input.at = offset;
-    return true;
-}
 
 SoundPackStep NextSoundMember(SoundPackInput& input, SoundPackMember* member,
                               const char** problem) {
@@ -72,7 +33,7 @@ SoundPackStep NextSoundMember(SoundPackInput& input, SoundPackMember* member,
     int length = 0;
     for (;;) {
         std::uint8_t byte = 0;
-        if (!ReadSoundPackBytes(input, &byte, 1)) return Damaged(problem, "the name is cut off");
+        if (!platform::ReadSource(input, &byte, 1)) return Damaged(problem, "the name is cut off");
         if (byte == 0) break;
         if (length == kMaxSoundNameBytes) {
             return Damaged(problem, "the name has no 0 byte within 128 bytes");
@@ -98,7 +59,7 @@ SoundPackStep SkipSoundMember(SoundPackInput& input, const SoundPackMember& memb
     if (member.headSize != kPcmHeadSize) {
         return Damaged(problem, "a member passed over has a format record other than PCM's");
     }
-    if (!SeekSoundPack(input, member.dataOffset + member.size)) {
+    if (!platform::SeekSource(input, member.dataOffset + member.size)) {
         return Damaged(problem, "the pack cannot be read past the member");
     }
     return SoundPackStep::Member;

@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "platform/files/byte_source.h"
+
 namespace ymSound {
 
 // Longest member name, without its 0 byte: the name and its 0 byte must be
@@ -21,23 +23,8 @@ inline constexpr std::uint32_t kPcmHeadSize = 18;
 // The largest record a WAVE file can give: 18 bytes and up to 65535 extras.
 inline constexpr std::uint32_t kMaxHeadSize = kPcmHeadSize + 0xFFFFu;
 
-// Where a pack's bytes come from: an open file (read from its start) or a
-// block of memory.
-struct SoundPackInput {
-    std::FILE* file;
-    const std::uint8_t* bytes;
-    std::uint64_t size;  // bytes in the pack
-    std::uint64_t at;    // offset of the next byte to read
-};
-
-SoundPackInput SoundPackFromBytes(const std::uint8_t* data, std::size_t size);
-// False when the file's size cannot be found (it is not a seekable file).
-bool SoundPackFromFile(std::FILE* file, SoundPackInput* input);
-
-// Reads exactly n bytes; false (nothing consumed) when fewer are left.
-bool ReadSoundPackBytes(SoundPackInput& input, std::uint8_t* out, std::size_t n);
-// Moves to `offset`; false when it lies past the end.
-bool SeekSoundPack(SoundPackInput& input, std::uint64_t offset);
+// A pack is read through a byte source: a file or a block of memory.
+using SoundPackInput = platform::ByteSource;
 
 struct SoundPackMember {
     std::uint32_t size;  // sample bytes

@@ -34,7 +34,8 @@ int LoadPack(const char* name, int mix) {
     std::uint8_t* samples = record != nullptr ? new (std::nothrow)
                                                     std::uint8_t[member.size > 0 ? member.size : 1]
                                               : nullptr;
-    const bool read = samples != nullptr && ReadSoundPackBytes(pack.input(), samples, member.size);
+    const bool read =
+        samples != nullptr && platform::ReadSource(pack.input(), samples, member.size);
     pack.Close();
     int slot = -1;
     if (read) {

@@ -65,7 +65,7 @@ int ResetStream(int slot) {
     StreamState& s = object.Stream;
     PackFile pack;
     if (!pack.Open(s.PackPath)) return ymSystem::Error(kResetOperation, kNoPack, 0);
-    if (!SeekSoundPack(pack.input(), s.DataPos)) {
+    if (!platform::SeekSource(pack.input(), s.DataPos)) {
         return ymSystem::Error(kResetOperation, kCannotStream, 0);
     }
     s.LastChunk = 0;
@@ -111,7 +111,7 @@ int Streaming() {
             PackFile pack;
             if (!pack.Open(s.PackPath)) return StreamFailed(slot, kNoPack);
             n = ChunkLength(s);
-            if (!SeekSoundPack(pack.input(), s.ReadPos) ||
+            if (!platform::SeekSource(pack.input(), s.ReadPos) ||
                 !ReadChunkIntoRing(ring, s.NextWrite, n, pack.input())) {
                 return StreamFailed(slot, kCannotStream);
             }

@@ -31,7 +31,7 @@ bool FillRing(audio::SoundBuffer* ring, std::uint32_t position, std::uint32_t n,
 bool ReadChunkIntoRing(audio::SoundBuffer* ring, std::uint32_t position, std::uint32_t n,
                        SoundPackInput& input) {
     return FillRing(ring, position, n, [&](std::uint8_t* region, std::uint32_t bytes) {
-        return ReadSoundPackBytes(input, region, bytes);
+        return platform::ReadSource(input, region, bytes);
     });
 }
 

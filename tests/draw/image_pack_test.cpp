@@ -84,7 +84,7 @@ TEST(PackConvert, MembersFollowTheByteOrderOfTheFileNamesAndLoadByAnyCase) {
     const std::string pack = test::OwnName("order") + ".pak";
     ASSERT_EQ(ymDraw::Convert(pack.c_str(), sub.Name().c_str(), 1), 1);
     const std::vector<std::uint8_t> bytes = test::ReadWholeFile(test::ProgramPath(pack));
-    ymDraw::PackInput in = ymDraw::PackInputFromBytes(bytes.data(), bytes.size());
+    ymDraw::PackInput in = platform::SourceFromBytes(bytes.data(), bytes.size());
     ymDraw::ImagePackMember member;
     const char* problem = nullptr;
     std::vector<std::string> names;
@@ -302,7 +302,7 @@ TEST(PackReader, EveryCutOfAPackEndsTheWalkAtTheCutNeverPastIt) {
     for (std::size_t size = 0; size <= pack.size(); ++size) {
         // Exactly `size` bytes on the heap, so reading past them would be caught.
         std::vector<std::uint8_t> cut(pack.begin(), pack.begin() + static_cast<long>(size));
-        ymDraw::PackInput in = ymDraw::PackInputFromBytes(cut.data(), cut.size());
+        ymDraw::PackInput in = platform::SourceFromBytes(cut.data(), cut.size());
         ymDraw::ImagePackMember member;
         const char* problem = nullptr;
         int members = 0;

@@ -209,7 +209,7 @@ TEST_F(Packs, DamagedPacksAreRefusedWithoutReadingPastTheirEnd) {
         EXPECT_EQ(ymSound::SoundObjects[0].Used, 0) << "pack " << i;
 
         std::vector<std::uint8_t> exact(bad[i]);
-        ymSound::SoundPackInput input = ymSound::SoundPackFromBytes(exact.data(), exact.size());
+        ymSound::SoundPackInput input = platform::SourceFromBytes(exact.data(), exact.size());
         ymSound::SoundPackMember member;
         const char* problem = nullptr;
         EXPECT_NE(ymSound::FindSoundMember(input, "B.WAV", &member, &problem),
@@ -217,7 +217,7 @@ TEST_F(Packs, DamagedPacksAreRefusedWithoutReadingPastTheirEnd) {
             << "pack " << i;
     }
     // The whole pack reads, in memory as from the file.
-    ymSound::SoundPackInput input = ymSound::SoundPackFromBytes(good.data(), good.size());
+    ymSound::SoundPackInput input = platform::SourceFromBytes(good.data(), good.size());
     ymSound::SoundPackMember member;
     ASSERT_EQ(ymSound::FindSoundMember(input, "B.WAV", &member, nullptr),
               ymSound::SoundPackStep::Member);

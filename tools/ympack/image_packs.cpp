@@ -27,7 +27,7 @@ struct PackFile {
 
     explicit PackFile(const std::string& path) {
         file = std::fopen(path.c_str(), "rb");
-        if (file != nullptr && !ymDraw::PackInputFromFile(file, &input)) {
+        if (file != nullptr && !platform::SourceFromFile(file, &input)) {
             std::fclose(file);
             file = nullptr;
         }

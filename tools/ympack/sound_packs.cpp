@@ -54,7 +54,7 @@ bool WalkMembers(const std::string& pack, std::string* problem, Visit visit) {
                 break;
         }
         std::uint8_t record[ymSound::kPcmHeadSize];
-        if (!ymSound::ReadSoundPackBytes(input, record, sizeof record)) {
+        if (!platform::ReadSource(input, record, sizeof record)) {
             *problem = Damage(member, "the format record cannot be read");
             return false;
         }
@@ -149,7 +149,7 @@ bool WriteMember(const std::string& pack, ymSound::SoundPackInput& input,
                  const ymSound::SoundPackMember& member, std::FILE* out,
                  const std::string& outName) {
     std::vector<std::uint8_t> record(member.headSize);
-    if (!ymSound::ReadSoundPackBytes(input, record.data(), record.size())) {
+    if (!platform::ReadSource(input, record.data(), record.size())) {
         Fail(pack + ": the format record of " + member.name + " cannot be read");
         return false;
     }
@@ -163,7 +163,7 @@ bool WriteMember(const std::string& pack, ymSound::SoundPackInput& input,
     std::vector<std::uint8_t> samples(kCopyBytes);
     for (std::uint32_t left = member.size; written && left > 0;) {
         const std::size_t n = left < kCopyBytes ? left : kCopyBytes;
-        if (!ymSound::ReadSoundPackBytes(input, samples.data(), n)) {
+        if (!platform::ReadSource(input, samples.data(), n)) {
             Fail(pack + ": the samples of " + member.name + " cannot be read");
             return false;
         }
