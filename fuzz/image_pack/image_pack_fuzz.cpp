@@ -7,19 +7,15 @@
 // options: -max_len=65536
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 #include <vector>
 
-#include "fuzz/support/input_files.h"
+#include "fuzz/support/pack_walks.h"
 #include "lib/draw/image_pack_format.h"
 
 namespace {
 
-struct Walked {
-    std::vector<ymDraw::ImagePackMember> members;
-    ymDraw::PackStep last;
-};
+using Walked = fuzz::Walked<ymDraw::ImagePackMember, ymDraw::PackStep>;
 
 bool Same(const ymDraw::ImagePackMember& a, const ymDraw::ImagePackMember& b) {
     return a.width == b.width && a.height == b.height && a.offset == b.offset &&
@@ -58,24 +54,7 @@ Walked Walk(ymDraw::PackInput& input) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    ymDraw::PackInput memory = platform::SourceFromBytes(data, size);
-    const Walked fromMemory = Walk(memory);
-
-    std::FILE* file = std::fopen(fuzz::InputAsFile(data, size), "rb");
-    ymDraw::PackInput onDisk;
-    if (file == nullptr || !platform::SourceFromFile(file, &onDisk)) {
-        fuzz::Broken("the input file cannot be read");
-    }
-    const Walked fromFile = Walk(onDisk);
-    std::fclose(file);
-    if (fromFile.last != fromMemory.last || fromFile.members.size() != fromMemory.members.size()) {
-        fuzz::Broken("the file and memory walks differ");
-    }
-    for (std::size_t i = 0; i < fromFile.members.size(); ++i) {
-        if (!Same(fromFile.members[i], fromMemory.members[i])) {
-            fuzz::Broken("the file and memory walks read another member");
-        }
-    }
+    const Walked fromMemory = fuzz::WalkBothWays(data, size, Walk, Same);
 
     if (!fromMemory.members.empty()) {
         ymDraw::PackInput again = platform::SourceFromBytes(data, size);

@@ -6,19 +6,15 @@
 // options: -max_len=65536
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 #include <vector>
 
-#include "fuzz/support/input_files.h"
+#include "fuzz/support/pack_walks.h"
 #include "lib/sound/sound_pack_format.h"
 
 namespace {
 
-struct Walked {
-    std::vector<ymSound::SoundPackMember> members;
-    ymSound::SoundPackStep last;
-};
+using Walked = fuzz::Walked<ymSound::SoundPackMember, ymSound::SoundPackStep>;
 
 bool Same(const ymSound::SoundPackMember& a, const ymSound::SoundPackMember& b) {
     return a.size == b.size && a.headSize == b.headSize && a.offset == b.offset &&
@@ -61,24 +57,7 @@ Walked Walk(ymSound::SoundPackInput& input) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    ymSound::SoundPackInput memory = platform::SourceFromBytes(data, size);
-    const Walked fromMemory = Walk(memory);
-
-    std::FILE* file = std::fopen(fuzz::InputAsFile(data, size), "rb");
-    ymSound::SoundPackInput onDisk;
-    if (file == nullptr || !platform::SourceFromFile(file, &onDisk)) {
-        fuzz::Broken("the input file cannot be read");
-    }
-    const Walked fromFile = Walk(onDisk);
-    std::fclose(file);
-    if (fromFile.last != fromMemory.last || fromFile.members.size() != fromMemory.members.size()) {
-        fuzz::Broken("the file and memory walks differ");
-    }
-    for (std::size_t i = 0; i < fromFile.members.size(); ++i) {
-        if (!Same(fromFile.members[i], fromMemory.members[i])) {
-            fuzz::Broken("the file and memory walks read another member");
-        }
-    }
+    const Walked fromMemory = fuzz::WalkBothWays(data, size, Walk, Same);
 
     if (!fromMemory.members.empty()) {
         ymSound::SoundPackInput again = platform::SourceFromBytes(data, size);
