@@ -10,7 +10,7 @@
 
 namespace test {
 
-struct BmpSpec {
+struct BmpLayout {
     int headerSize = 40;  // 12 (core), 40, 108 (v4), 124 (v5)
     int width = 0;
     int height = 0;  // rows; stored negative when topDown
@@ -22,7 +22,7 @@ struct BmpSpec {
     std::vector<std::uint8_t> pixelData;  // already encoded, in file order
 };
 
-inline std::vector<std::uint8_t> BuildBmp(const BmpSpec& s) {
+inline std::vector<std::uint8_t> BuildBmp(const BmpLayout& s) {
     const bool core = s.headerSize == 12;
     const bool masksAfter = s.headerSize == 40 && s.compression == 3;
     const std::size_t paletteBytes = s.palette.size() * (core ? 3 : 4);

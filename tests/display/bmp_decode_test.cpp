@@ -49,7 +49,7 @@ bool Decode(const std::vector<std::uint8_t>& file, Decoded* out) {
 }
 
 std::vector<std::uint8_t> Reference24(const std::vector<std::uint32_t>& palette) {
-    test::BmpSpec s;
+    test::BmpLayout s;
     s.width = kW;
     s.height = kH;
     s.bitCount = 24;
@@ -67,13 +67,13 @@ std::uint16_t To16(std::uint32_t rgb, int rBits, int gBits, int bBits) {
 
 struct Variant {
     const char* name;
-    std::function<test::BmpSpec()> build;
+    std::function<test::BmpLayout()> build;
     const std::vector<std::uint32_t>* colours;
 };
 
-test::BmpSpec Indexed(int headerSize, int bitCount, bool topDown,
-                      const std::vector<std::uint32_t>& pal) {
-    test::BmpSpec s;
+test::BmpLayout Indexed(int headerSize, int bitCount, bool topDown,
+                        const std::vector<std::uint32_t>& pal) {
+    test::BmpLayout s;
     s.headerSize = headerSize;
     s.width = kW;
     s.height = kH;
@@ -89,8 +89,8 @@ test::BmpSpec Indexed(int headerSize, int bitCount, bool topDown,
 
 const std::vector<std::uint32_t> kTwo = {0x102030, 0xF0E0D0};
 
-test::BmpSpec Sixteen(int headerSize, std::uint32_t compression, bool sixFiveFive, bool topDown) {
-    test::BmpSpec s;
+test::BmpLayout Sixteen(int headerSize, std::uint32_t compression, bool sixFiveFive, bool topDown) {
+    test::BmpLayout s;
     s.headerSize = headerSize;
     s.width = kW;
     s.height = kH;
@@ -108,8 +108,8 @@ test::BmpSpec Sixteen(int headerSize, std::uint32_t compression, bool sixFiveFiv
     return s;
 }
 
-test::BmpSpec ThirtyTwo(int headerSize, std::uint32_t compression, bool topDown) {
-    test::BmpSpec s;
+test::BmpLayout ThirtyTwo(int headerSize, std::uint32_t compression, bool topDown) {
+    test::BmpLayout s;
     s.headerSize = headerSize;
     s.width = kW;
     s.height = kH;
@@ -127,8 +127,8 @@ test::BmpSpec ThirtyTwo(int headerSize, std::uint32_t compression, bool topDown)
     return s;
 }
 
-test::BmpSpec Rle(bool four, int colours) {
-    test::BmpSpec s;
+test::BmpLayout Rle(bool four, int colours) {
+    test::BmpLayout s;
     s.width = kW;
     s.height = kH;
     s.bitCount = four ? 4 : 8;
@@ -175,7 +175,7 @@ TEST(BmpDecode, EveryVariantEqualsTheSamePictureAsTwentyFourBits) {
         {"32-bit fields v4", [] { return ThirtyTwo(108, 3, true); }, &kPalette16},
         {"24-bit core",
          [] {
-             test::BmpSpec s;
+             test::BmpLayout s;
              s.headerSize = 12;
              s.width = kW;
              s.height = kH;
@@ -198,7 +198,7 @@ TEST(BmpDecode, EveryVariantEqualsTheSamePictureAsTwentyFourBits) {
 }
 
 TEST(BmpDecode, RleSkipsLeavePaletteEntryZeroAndEarlyEndsKeepWhatWasDrawn) {
-    test::BmpSpec s;
+    test::BmpLayout s;
     s.width = 4;
     s.height = 2;
     s.bitCount = 8;
@@ -218,7 +218,7 @@ TEST(BmpDecode, RleSkipsLeavePaletteEntryZeroAndEarlyEndsKeepWhatWasDrawn) {
 // what kind of thing.
 TEST(BmpDecode, MalformedFilesAreRefusedWithTheirReason) {
     const auto good8 = [] { return Indexed(40, 8, false, kPalette16); };
-    const auto file = [](test::BmpSpec s) { return test::BuildBmp(s); };
+    const auto file = [](test::BmpLayout s) { return test::BuildBmp(s); };
     const auto patch32 = [](std::vector<std::uint8_t> f, std::size_t at, std::uint32_t v) {
         platform::StoreLe32(f.data() + at, v);
         return f;
@@ -240,28 +240,28 @@ TEST(BmpDecode, MalformedFilesAreRefusedWithTheirReason) {
     std::vector<std::uint8_t> badIndex = base;
     // The first pixel; the palette has 16 entries.
     badIndex[platform::LoadLe32(base.data() + 10)] = 200;
-    test::BmpSpec rlePastRow = good8();
+    test::BmpLayout rlePastRow = good8();
     rlePastRow.compression = 1;
     rlePastRow.pixelData = {17, 1, 0, 1};  // a run of 17 in a row of 13 (16 with its padding)
-    test::BmpSpec rlePastImage = good8();
+    test::BmpLayout rlePastImage = good8();
     rlePastImage.compression = 1;
     rlePastImage.pixelData.clear();
     for (int r = 0; r < kH + 1; ++r) {
         rlePastImage.pixelData.insert(rlePastImage.pixelData.end(), {13, 1, 0, 0});
     }
-    test::BmpSpec absolutePastEnd = good8();
+    test::BmpLayout absolutePastEnd = good8();
     absolutePastEnd.compression = 1;
     absolutePastEnd.pixelData = {0, 10, 1, 2, 3};  // absolute run cut by the end of the file
-    test::BmpSpec deltaOut = good8();
+    test::BmpLayout deltaOut = good8();
     deltaOut.compression = 1;
     deltaOut.pixelData = {0, 2, 20, 0, 1, 1};
-    test::BmpSpec rleTopDown = good8();
+    test::BmpLayout rleTopDown = good8();
     rleTopDown.compression = 1;
     rleTopDown.topDown = true;
     rleTopDown.pixelData = {1, 1, 0, 1};
-    test::BmpSpec noPalette = good8();
+    test::BmpLayout noPalette = good8();
     noPalette.palette.clear();
-    test::BmpSpec fieldsIn24 = good8();
+    test::BmpLayout fieldsIn24 = good8();
     fieldsIn24.compression = 3;
     fieldsIn24.bitCount = 24;
     fieldsIn24.masks = {0xFF0000, 0xFF00, 0xFF};

@@ -48,8 +48,8 @@ std::size_t LargestArrayFor(const std::vector<std::uint8_t>& file, LoadFailure* 
     return gLargestArray;
 }
 
-test::BmpSpec Claiming(int width, int height, int bitCount, std::uint32_t compression) {
-    test::BmpSpec s;
+test::BmpLayout Claiming(int width, int height, int bitCount, std::uint32_t compression) {
+    test::BmpLayout s;
     s.width = width;
     s.height = height;
     s.bitCount = bitCount;
@@ -59,7 +59,7 @@ test::BmpSpec Claiming(int width, int height, int bitCount, std::uint32_t compre
 }
 
 TEST(BmpMemory, APictureIsGivenTheMemoryItsPixelsNeed) {
-    test::BmpSpec s = Claiming(13, 7, 24, 0);
+    test::BmpLayout s = Claiming(13, 7, 24, 0);
     s.pixelData.assign(7 * 40, 0x55);  // rows of 39 bytes, padded to 40
     LoadFailure why = LoadFailure::kTruncated;
     EXPECT_EQ(LargestArrayFor(test::BuildBmp(s), &why), 13u * 7u * 4u);
@@ -69,7 +69,7 @@ TEST(BmpMemory, APictureIsGivenTheMemoryItsPixelsNeed) {
 TEST(BmpMemory, FilesThatCannotHoldTheirPicturesAreRefusedBeforeAnyPixelIsAllocated) {
     struct Case {
         const char* what;
-        test::BmpSpec spec;
+        test::BmpLayout layout;
         std::vector<std::uint8_t> data;
     };
     std::vector<std::uint8_t> lineEnds;
@@ -86,10 +86,10 @@ TEST(BmpMemory, FilesThatCannotHoldTheirPicturesAreRefusedBeforeAnyPixelIsAlloca
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        test::BmpSpec spec = c.spec;
-        spec.pixelData = c.data;
+        test::BmpLayout layout = c.layout;
+        layout.pixelData = c.data;
         LoadFailure why = LoadFailure::kNone;
-        EXPECT_LT(LargestArrayFor(test::BuildBmp(spec), &why), 1024u);
+        EXPECT_LT(LargestArrayFor(test::BuildBmp(layout), &why), 1024u);
         EXPECT_EQ(why, LoadFailure::kTruncated);
     }
 }
@@ -97,7 +97,7 @@ TEST(BmpMemory, FilesThatCannotHoldTheirPicturesAreRefusedBeforeAnyPixelIsAlloca
 TEST(BmpMemory, RunLengthPicturesThatTheirRunsCanFillAreDecoded) {
     // 255 x 2 pixels need two runs of 255: four bytes, plus the line end and
     // the end mark.
-    test::BmpSpec s = Claiming(255, 2, 8, 1);
+    test::BmpLayout s = Claiming(255, 2, 8, 1);
     s.pixelData = {255, 1, 0, 0, 255, 1, 0, 1};
     LoadFailure why = LoadFailure::kTruncated;
     EXPECT_EQ(LargestArrayFor(test::BuildBmp(s), &why), 255u * 2u * 4u);

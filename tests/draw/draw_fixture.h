@@ -26,7 +26,7 @@ inline void OpenScreen() {
 // in the program's directory.
 inline void WritePicture(const std::string& name, int w, int h,
                          const std::vector<std::uint32_t>& rgb) {
-    BmpSpec s;
+    BmpLayout s;
     s.width = w;
     s.height = h;
     s.bitCount = 24;
